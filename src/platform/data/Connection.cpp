@@ -1,0 +1,337 @@
+#include "platform/data/Connection.h"
+
+#include "platform/data/Dialect.h"
+#include "platform/data/SqliteSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QUrl>
+#include <QUuid>
+
+namespace platform::data {
+
+namespace {
+
+QString errorText(const QSqlError& e)
+{
+    QString t = e.databaseText().trimmed();
+    if (t.isEmpty()) t = e.text().trimmed();
+    if (t.isEmpty()) t = QStringLiteral("Erro de banco de dados desconhecido.");
+    return t;
+}
+
+// Placeholders of a statement in order of appearance, and the text with each
+// replaced by "?" (so every driver binds the same way, and a name used twice
+// binds twice). Quotes, comments, "::" casts and ":=" assignments are left alone.
+struct Positional {
+    QString sql;
+    QStringList names;
+};
+
+Positional toPositional(const QString& sql)
+{
+    Positional r;
+    r.sql.reserve(sql.size());
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype start = i++;
+            while (i < n) {
+                if (sql[i] == c) {
+                    if (i + 1 < n && sql[i + 1] == c) { i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            r.sql += QStringView(sql).mid(start, i - start);
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            const qsizetype start = i;
+            while (i < n && sql[i] != QLatin1Char('\n')) ++i;
+            r.sql += QStringView(sql).mid(start, i - start);
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype start = i;
+            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            r.sql += QStringView(sql).mid(start, i - start);
+        } else if (c == QLatin1Char(':') && i + 1 < n
+                   && (sql[i + 1].isLetterOrNumber() || sql[i + 1] == QLatin1Char('_'))
+                   && (i == 0 || sql[i - 1] != QLatin1Char(':'))) {
+            qsizetype j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_'))) ++j;
+            r.names << sql.mid(i + 1, j - i - 1);
+            r.sql += QLatin1Char('?');
+            i = j;
+        } else {
+            r.sql += c;
+            ++i;
+        }
+    }
+    return r;
+}
+
+const Positional& positionalCached(const QString& sql)
+{
+    static QHash<QString, Positional> cache;
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    auto it = cache.constFind(sql);
+    if (it != cache.constEnd()) return *it;
+    if (cache.size() > 4096) cache.clear();
+    return *cache.insert(sql, toPositional(sql));
+}
+
+QHash<int, QVector<Connection::SessionInitializer>>& initializers()
+{
+    static QHash<int, QVector<Connection::SessionInitializer>> map;
+    return map;
+}
+
+QStringList& embeddedSchemas()
+{
+    static QStringList schemas = {
+        QStringLiteral("KORVA"),     QStringLiteral("KORVA_VEN"), QStringLiteral("KORVA_FIN"), QStringLiteral("KORVA_FIS"),
+        QStringLiteral("KORVA_MAT"), QStringLiteral("KORVA_GER"), QStringLiteral("KORVA_NFE"), QStringLiteral("KORVA_FRO"),
+        QStringLiteral("KORVA_PCP"), QStringLiteral("KORVA_RH")};
+    return schemas;
+}
+
+}  // namespace
+
+Connection::Connection(const QString& connectionName) : name_(connectionName) {}
+
+Connection::~Connection()
+{
+    close();
+}
+
+Engine Connection::engineFor(const QString& serverName)
+{
+    const QString s = serverName.trimmed();
+    if (s.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) return Engine::Sqlite;
+    if (s.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || s.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
+        return Engine::Postgres;
+    return Engine::Oracle;
+}
+
+void Connection::addSessionInitializer(Engine engine, SessionInitializer init)
+{
+    initializers()[int(engine)].push_back(std::move(init));
+}
+
+void Connection::setEmbeddedSchemas(const QStringList& schemas)
+{
+    embeddedSchemas() = schemas;
+}
+
+const QStringList& Connection::embeddedSchemaNames()
+{
+    return embeddedSchemas();
+}
+
+const Dialect& Connection::dialect() const
+{
+    if (!dialect_) throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    return *dialect_;
+}
+
+bool Connection::isOpen() const
+{
+    return db_.isValid() && db_.isOpen();
+}
+
+void Connection::open()
+{
+    if (isOpen()) close();
+    if (beforeConnect) beforeConnect(*this);
+    engine_ = engineFor(settings_.serverName);
+    dialect_ = makeDialect(engine_);
+    // A unique Qt connection name per object: several connections may share the logical name.
+    const QString qtName = name_ + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    try {
+        switch (engine_) {
+        case Engine::Sqlite: db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), qtName); openSqlite(); break;
+        case Engine::Postgres: db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), qtName); openPostgres(); break;
+        case Engine::Oracle: openOracle(); break;
+        }
+        for (const SessionInitializer& init : initializers().value(int(engine_))) init(*this);
+        if (afterConnect) afterConnect(*this);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Connection::openSqlite()
+{
+    const QString path = settings_.serverName.trimmed().mid(int(qstrlen("sqlite:")));
+    if (path.isEmpty()) throw DatabaseError(QStringLiteral("Caminho do banco de dados não informado em SERVER NAME."));
+    const QFileInfo fi(path);
+    if (!fi.absoluteDir().exists())
+        throw DatabaseError(QStringLiteral("Pasta do banco de dados não encontrada: %1").arg(fi.absolutePath()));
+    db_.setDatabaseName(fi.absoluteFilePath());
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db_.open()) throw DatabaseError(errorText(db_.lastError()));
+    sqlite::installBuiltins(*this);
+    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    for (const QString& schema : embeddedSchemas()) {
+        const QString file = fi.absoluteDir().filePath(fi.completeBaseName() + QLatin1Char('_') + schema + QStringLiteral(".db"));
+        exec(QStringLiteral("ATTACH DATABASE :file AS ") + schema, {{QStringLiteral("file"), file}});
+        exec(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".journal_mode=WAL"));
+    }
+}
+
+void Connection::openPostgres()
+{
+    const QUrl url(settings_.serverName.trimmed());
+    if (!url.isValid() || url.host().isEmpty())
+        throw DatabaseError(QStringLiteral("SERVER NAME inválido: %1").arg(settings_.serverName));
+    db_.setHostName(url.host());
+    if (url.port() > 0) db_.setPort(url.port());
+    db_.setDatabaseName(url.path().mid(1));
+    const QString user = settings_.userName.isEmpty() ? url.userName() : settings_.userName;
+    db_.setUserName(user);
+    db_.setPassword(settings_.password);
+    if (!db_.open(user, settings_.password)) throw DatabaseError(errorText(db_.lastError()));
+}
+
+void Connection::openOracle()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QOCI")))
+        throw DatabaseError(QStringLiteral("O driver Oracle (QOCI) não está instalado; não é possível conectar ao serviço \"%1\".")
+                                .arg(settings_.serverName));
+    const QString qtName = name_ + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QOCI"), qtName);
+    db_.setDatabaseName(settings_.serverName.trimmed());
+    if (!db_.open(settings_.userName, settings_.password)) throw DatabaseError(errorText(db_.lastError()));
+}
+
+void Connection::close()
+{
+    if (db_.isValid()) {
+        const QString qtName = db_.connectionName();
+        if (db_.isOpen()) {
+            if (inTransaction_) db_.rollback();
+            db_.close();
+        }
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(qtName);
+    }
+    inTransaction_ = false;
+}
+
+void Connection::startTransaction()
+{
+    if (!isOpen()) throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    if (inTransaction_) throw DatabaseError(QStringLiteral("Já existe uma transação em andamento."));
+    noteStatement(QStringLiteral("BEGIN TRANSACTION"), {});
+    if (!db_.transaction()) throw DatabaseError(errorText(db_.lastError()));
+    inTransaction_ = true;
+}
+
+void Connection::commit()
+{
+    if (!inTransaction_) return;
+    noteStatement(QStringLiteral("COMMIT"), {});
+    if (!db_.commit()) throw DatabaseError(errorText(db_.lastError()));
+    inTransaction_ = false;
+}
+
+void Connection::rollback()
+{
+    if (!inTransaction_) return;
+    inTransaction_ = false;
+    noteStatement(QStringLiteral("ROLLBACK"), {});
+    if (!db_.rollback()) throw DatabaseError(errorText(db_.lastError()));
+}
+
+QString Connection::prepareText(const QString& sql) const
+{
+    return dialect_ ? dialect_->rewrite(sql) : sql;
+}
+
+void bindParams(QSqlQuery& q, const QStringList& names, const Params& params, const Dialect& dialect)
+{
+    for (const QString& n : names) {
+        const Param* found = nullptr;
+        for (const Param& p : params) {
+            if (p.name.compare(n, Qt::CaseInsensitive) == 0) { found = &p; break; }
+        }
+        if (!found) throw DatabaseError(QStringLiteral("Parâmetro não informado: %1").arg(n));
+        q.addBindValue(dialect.toEngineValue(found->value));
+    }
+}
+
+QSqlQuery Connection::exec(const QString& sql, const Params& params)
+{
+    if (!isOpen()) throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    const Positional& pos = positionalCached(prepareText(sql));
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    noteStatement(sql, params);
+    if (!q.prepare(pos.sql)) throw DatabaseError(errorText(q.lastError()));
+    bindParams(q, pos.names, params, *dialect_);
+    if (!q.exec()) throw DatabaseError(errorText(q.lastError()));
+    return q;
+}
+
+QVariant Connection::scalar(const QString& sql, const Params& params)
+{
+    QSqlQuery q = exec(sql, params);
+    if (q.isSelect() && q.next()) return q.value(0);
+    return {};
+}
+
+void Connection::noteStatement(const QString& sql, const Params& params)
+{
+    ++statementCount_;
+    if (logSink_) logSink_(describe(sql, params));
+}
+
+bool Connection::isSecretParam(const QString& name)
+{
+    return name.contains(QLatin1String("password"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String("senha"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String("passwd"), Qt::CaseInsensitive);
+}
+
+QString Connection::describe(const QString& sql, const Params& params)
+{
+    QString line = sql.simplified();
+    // A role password travels inside the statement text on some engines.
+    static const QRegularExpression identified(QStringLiteral("(IDENTIFIED\\s+BY\\s+)\\S+"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    line.replace(identified, QStringLiteral("\\1****"));
+    if (!params.isEmpty()) {
+        QStringList parts;
+        for (const Param& p : params) {
+            QString v;
+            if (isSecretParam(p.name)) v = QStringLiteral("****");
+            else if (p.value.isNull()) v = QStringLiteral("NULL");
+            else v = p.value.toString();
+            parts << p.name + QLatin1Char('=') + v;
+        }
+        line += QStringLiteral(" [") + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    return line;
+}
+
+QStringList placeholderNames(const QString& sql)
+{
+    return toPositional(sql).names;
+}
+
+QString positionalText(const QString& sql)
+{
+    return toPositional(sql).sql;
+}
+
+}  // namespace platform::data

@@ -1,0 +1,60 @@
+#pragma once
+// The few pieces of SQL that differ between engines. Everything else the
+// system sends is portable SQL written once.
+
+#include "platform/data/Connection.h"
+#include "platform/data/FieldType.h"
+#include "platform/data/SqlType.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+namespace platform::data {
+
+struct Statement {
+    QString sql;
+    Params params;
+};
+
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+    virtual Engine engine() const = 0;
+
+    // Statement calling a stored procedure, e.g. ("KORVA.PKG_KORVA.SET_EMPRESA", {"empresa"}).
+    virtual QString callProcedure(const QString& qualifiedName, const QStringList& paramNames) const = 0;
+    // Expression calling a stored function with the given argument expressions.
+    virtual QString functionCall(const QString& qualifiedName, const QStringList& args) const;
+    // Statement giving the next value of a sequence in the column SEQUENCIAL.
+    virtual QString nextValue(const QString& sequence) const = 0;
+    // Statement giving the server's date and time in the column "Data".
+    virtual QString serverTime() const = 0;
+    // Statement giving the session's database user in the column "USER".
+    virtual QString currentUser() const = 0;
+    // Statement enabling the application role with its password.
+    // Throws DatabaseError when the password has characters a role password never has.
+    virtual Statement enableRole(const QString& role, const QString& password) const = 0;
+    // Name of the view of scheduled jobs (JOB, WHAT, LAST_DATE, NEXT_DATE, INTERVAL).
+    virtual QString jobView() const { return QStringLiteral("DBA_JOBS"); }
+
+    // DDL of a table, and of a sequence.
+    virtual QStringList createTable(const TableDef& table) const;
+    virtual QStringList createSequence(const QString& qualifiedName) const = 0;
+    virtual QString typeName(const SqlType& type) const = 0;
+
+    // Declared type of result column i of an executed query.
+    virtual ColumnInfo columnInfo(const QSqlQuery& q, int column) const = 0;
+    // A value as the engine should receive it when bound.
+    virtual QVariant toEngineValue(const QVariant& v) const { return v; }
+    // Rewrites a statement before it is prepared (identity for engines that need none).
+    virtual QString rewrite(const QString& sql) const { return sql; }
+};
+
+std::unique_ptr<Dialect> makeDialect(Engine engine);
+
+// Role passwords are letters and digits only; anything else is refused before it
+// can be placed into a statement that cannot bind it.
+bool isSafeRolePassword(const QString& password);
+
+}  // namespace platform::data

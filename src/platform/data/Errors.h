@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <stdexcept>
+
+namespace platform::data {
+
+// A failure reported by the database or by the data layer; what() is the text shown to the user.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& message, const QString& nativeCode = {})
+        : std::runtime_error(message.toStdString()), message_(message), nativeCode_(nativeCode) {}
+    const QString& message() const { return message_; }
+    const QString& nativeCode() const { return nativeCode_; }
+
+private:
+    QString message_;
+    QString nativeCode_;
+};
+
+// Cancels the action under way without any message (a rule that refused has already spoken).
+class Abort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+}  // namespace platform::data

@@ -1,0 +1,263 @@
+#include "platform/data/SqliteSupport.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace platform::data::sqlite {
+
+namespace {
+
+struct Registry {
+    QMutex mutex;
+    QStringList names;  // qualified, upper case
+    QRegularExpression pattern;
+    QHash<QString, QString> cache;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+QVariant fromValue(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    }
+}
+
+void setResult(sqlite3_context* ctx, const QVariant& r)
+{
+    if (r.isNull()) { sqlite3_result_null(ctx); return; }
+    switch (r.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool: sqlite3_result_int64(ctx, r.toLongLong()); return;
+    case QMetaType::Double: sqlite3_result_double(ctx, r.toDouble()); return;
+    case QMetaType::QDateTime: {
+        const QByteArray b = r.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = r.toByteArray();
+        sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray b = r.toString().toUtf8();
+        sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+struct Registered {
+    Function fn;
+    Connection* connection;
+};
+
+void call(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    auto* reg = static_cast<Registered*>(sqlite3_user_data(ctx));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i) args << fromValue(argv[i]);
+    CallContext cc{sqlite3_context_db_handle(ctx), reg->connection};
+    try {
+        setResult(ctx, reg->fn(cc, args));
+    } catch (const DatabaseError& e) {
+        const QByteArray m = e.message().toUtf8();
+        sqlite3_result_error(ctx, m.constData(), int(m.size()));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+void destroy(void* p)
+{
+    delete static_cast<Registered*>(p);
+}
+
+void bindAll(sqlite3_stmt* st, const QVariantList& binds)
+{
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant& v = binds[i];
+        const int idx = i + 1;
+        if (v.isNull()) { sqlite3_bind_null(st, idx); continue; }
+        switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool: sqlite3_bind_int64(st, idx, v.toLongLong()); break;
+        case QMetaType::Double: sqlite3_bind_double(st, idx, v.toDouble()); break;
+        case QMetaType::QDateTime: {
+            const QByteArray b = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            sqlite3_bind_text(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray b = v.toString().toUtf8();
+            sqlite3_bind_text(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+}
+
+class Stmt {
+public:
+    Stmt(sqlite3* db, const QString& sql) : db_(db)
+    {
+        const QByteArray s = rewriteCalls(sql).toUtf8();
+        if (sqlite3_prepare_v2(db, s.constData(), int(s.size()), &st_, nullptr) != SQLITE_OK)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    ~Stmt() { sqlite3_finalize(st_); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    sqlite3_stmt* get() const { return st_; }
+    bool step()
+    {
+        const int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+    QVariantList row() const
+    {
+        QVariantList r;
+        const int n = sqlite3_column_count(st_);
+        for (int i = 0; i < n; ++i) r << fromValue(sqlite3_column_value(st_, i));
+        return r;
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+}  // namespace
+
+QString localName(const QString& qualifiedName)
+{
+    QString n = qualifiedName.trimmed().toUpper();
+    n.replace(QLatin1Char('.'), QStringLiteral("__"));
+    return n;
+}
+
+void registerFunction(Connection& c, const QString& qualifiedName, int nArgs, Function fn)
+{
+    sqlite3* db = handle(c);
+    const QByteArray name = localName(qualifiedName).toUtf8();
+    auto* reg = new Registered{std::move(fn), &c};
+    if (sqlite3_create_function_v2(db, name.constData(), nArgs, SQLITE_UTF8, reg, &call, nullptr, nullptr, &destroy)
+        != SQLITE_OK)
+        throw DatabaseError(QStringLiteral("Não foi possível registrar a função %1: %2")
+                                .arg(qualifiedName, QString::fromUtf8(sqlite3_errmsg(db))));
+    const QString upper = qualifiedName.trimmed().toUpper();
+    if (!upper.contains(QLatin1Char('.'))) return;
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    if (r.names.contains(upper)) return;
+    r.names << upper;
+    // Longest names first, so a package function wins over a shorter prefix.
+    QStringList sorted = r.names;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QStringList escaped;
+    for (const QString& n : sorted) escaped << QRegularExpression::escape(n);
+    r.pattern = QRegularExpression(QStringLiteral("(?<![\\w.$\"])(") + escaped.join(QLatin1Char('|'))
+                                       + QStringLiteral(")(?![\\w$])(\\s*\\()?"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    r.cache.clear();
+}
+
+QString rewriteCalls(const QString& sql)
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    if (r.names.isEmpty()) return sql;
+    auto it = r.cache.constFind(sql);
+    if (it != r.cache.constEnd()) return *it;
+    QString out;
+    out.reserve(sql.size());
+    qsizetype last = 0;
+    auto m = r.pattern.globalMatch(sql);
+    while (m.hasNext()) {
+        const auto match = m.next();
+        out += QStringView(sql).mid(last, match.capturedStart() - last);
+        out += localName(match.captured(1));
+        out += match.captured(2).isEmpty() ? QStringLiteral("()") : match.captured(2);
+        last = match.capturedEnd();
+    }
+    out += QStringView(sql).mid(last);
+    if (r.cache.size() > 4096) r.cache.clear();
+    r.cache.insert(sql, out);
+    return out;
+}
+
+sqlite3* handle(Connection& c)
+{
+    const QVariant h = c.database().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        throw DatabaseError(QStringLiteral("A conexão não é de um banco de dados embutido."));
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+QVariantList queryRow(sqlite3* db, const QString& sql, const QVariantList& binds)
+{
+    Stmt st(db, sql);
+    bindAll(st.get(), binds);
+    return st.step() ? st.row() : QVariantList();
+}
+
+QVector<QVariantList> queryRows(sqlite3* db, const QString& sql, const QVariantList& binds)
+{
+    Stmt st(db, sql);
+    bindAll(st.get(), binds);
+    QVector<QVariantList> rows;
+    while (st.step()) rows << st.row();
+    return rows;
+}
+
+int execute(sqlite3* db, const QString& sql, const QVariantList& binds)
+{
+    Stmt st(db, sql);
+    bindAll(st.get(), binds);
+    while (st.step()) {
+    }
+    return sqlite3_changes(db);
+}
+
+void installBuiltins(Connection& c)
+{
+    // Sequences live in one table of the main database.
+    execute(handle(c), QStringLiteral("CREATE TABLE IF NOT EXISTS main.SEQUENCES (NAME VARCHAR2(128) PRIMARY KEY, "
+                                      "LAST_VALUE NUMBER(18) NOT NULL DEFAULT 0, INCREMENT_BY NUMBER(18) NOT NULL DEFAULT 1)"));
+    registerFunction(c, QStringLiteral("NEXTVAL"), 1, [](CallContext& ctx, const QVariantList& a) -> QVariant {
+        const QString name = a.value(0).toString().trimmed().toUpper();
+        const QVariantList r = queryRow(ctx.db,
+                                        QStringLiteral("UPDATE main.SEQUENCES SET LAST_VALUE = LAST_VALUE + INCREMENT_BY "
+                                                       "WHERE NAME = ? RETURNING LAST_VALUE"),
+                                        {name});
+        if (r.isEmpty()) throw DatabaseError(QStringLiteral("sequence %1 does not exist").arg(name));
+        return r.first();
+    });
+    registerFunction(c, QStringLiteral("SESSION_USER_NAME"), 0, [](CallContext& ctx, const QVariantList&) -> QVariant {
+        return ctx.connection->settings().userName.toUpper();
+    });
+}
+
+}  // namespace platform::data::sqlite
