@@ -24,12 +24,12 @@ struct LookupTable {
     SqlType keyType;
 };
 
-struct DescriptionSpec {
+struct DescriptionItem {
     const char* alias;
     const char* sourceColumn;
 };
 
-struct CodeSpec {
+struct CodeItem {
     const char* value;
     const char* caption;
 };
@@ -127,23 +127,23 @@ public:
         c.uncheckedValue = qstr(off);
     }
 
-    void code(const char* name, const char* caption, std::initializer_list<CodeSpec> codes,
+    void code(const char* name, const char* caption, std::initializer_list<CodeItem> codes,
               std::optional<SqlType> type = std::nullopt, const char* note = nullptr)
     {
         QVector<CodeValue> values;
-        for (const CodeSpec& cs : codes) values.push_back({qstr(cs.value), qstr(cs.caption)});
+        for (const CodeItem& cs : codes) values.push_back({qstr(cs.value), qstr(cs.caption)});
         Column& c = add(name, ColumnKind::Code, caption, type ? *type : codeType(values), note);
         c.codes = values;
     }
 
     void reference(const char* name, const char* caption, const LookupTable& table,
-                   std::initializer_list<DescriptionSpec> descriptions, const char* codeEntry = nullptr,
+                   std::initializer_list<DescriptionItem> descriptions, const char* codeEntry = nullptr,
                    const char* note = nullptr)
     {
         Lookup l;
         l.table = qstr(table.table);
         l.keyColumn = qstr(table.keyColumn);
-        for (const DescriptionSpec& d : descriptions) l.descriptions.push_back({qstr(d.alias), qstr(d.sourceColumn)});
+        for (const DescriptionItem& d : descriptions) l.descriptions.push_back({qstr(d.alias), qstr(d.sourceColumn)});
         l.codeEntry = qstr(codeEntry);
         Column& c = add(name, ColumnKind::Reference, caption, table.keyType, note);
         c.lookup = l;

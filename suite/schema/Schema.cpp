@@ -62,6 +62,14 @@ TableBuilder& TableBuilder::col(const QString& name, SqlType type, bool notNull,
     return *this;
 }
 
+TableBuilder& TableBuilder::colIfMissing(const QString& name, SqlType type)
+{
+    const QString up = name.toUpper();
+    for (const ColumnDef& c : owner_.tables_[index_].columns)
+        if (c.name == up) return *this;
+    return col(up, type);
+}
+
 TableBuilder SchemaBuilder::table(const QString& qualifiedName)
 {
     const QString up = qualifiedName.trimmed().toUpper();
@@ -110,8 +118,8 @@ const Built& built()
         for (const parameters::Column& c : parameters::columns()) {
             if (!c.lookup) continue;
             TableBuilder t = sb.table(c.lookup->table);
-            t.col(c.lookup->keyColumn, c.type);
-            for (const parameters::Description& d : c.lookup->descriptions) t.col(d.sourceColumn, SqlType::varchar(60));
+            t.colIfMissing(c.lookup->keyColumn, c.type);
+            for (const parameters::Description& d : c.lookup->descriptions) t.colIfMissing(d.sourceColumn, SqlType::varchar(60));
         }
 
         Built r;

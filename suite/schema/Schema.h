@@ -25,6 +25,8 @@ public:
     // Primary key; the first declaration of a table's key wins.
     TableBuilder& key(const QStringList& columns);
     TableBuilder& col(const QString& name, SqlType type, bool notNull = false, const QString& defaultSql = {});
+    // Declares the column only when the table does not have it yet.
+    TableBuilder& colIfMissing(const QString& name, SqlType type);
     // Shorthands for the usual types.
     TableBuilder& num(const QString& name, int precision, int scale = 0) { return col(name, SqlType::number(precision, scale)); }
     TableBuilder& flag(const QString& name) { return col(name, SqlType::number(1)); }

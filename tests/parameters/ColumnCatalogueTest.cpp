@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-#include <initializer_list>
+#include <vector>
 
 using parameters::Column;
 using parameters::ColumnKind;
@@ -55,6 +55,7 @@ TEST(ColumnCatalogue, HoldsEveryColumnOfTheRowOnceWithTheKeyFirst)
 
 TEST(ColumnCatalogue, EachKindCarriesExactlyItsOwnDetails)
 {
+    int outsideTabs = 0;
     for (const Column& c : parameters::columns()) {
         SCOPED_TRACE(c.name.toStdString());
 
@@ -67,8 +68,9 @@ TEST(ColumnCatalogue, EachKindCarriesExactlyItsOwnDetails)
                 EXPECT_FALSE(d.alias.isEmpty());
                 EXPECT_FALSE(d.sourceColumn.isEmpty()) << d.alias.toStdString();
             }
-            if (!c.lookup->codeEntry.isEmpty())
+            if (!c.lookup->codeEntry.isEmpty()) {
                 EXPECT_NE(findDescription(c, c.lookup->codeEntry), nullptr) << c.lookup->codeEntry.toStdString();
+            }
             EXPECT_EQ(c.type.base, SqlType::Base::Number);
         }
 
@@ -85,10 +87,11 @@ TEST(ColumnCatalogue, EachKindCarriesExactlyItsOwnDetails)
                 width = std::max(width, int(v.value.size()));
                 for (QChar ch : v.value) digits = digits && ch.isDigit();
             }
-            if (c.type.base == SqlType::Base::Varchar)
+            if (c.type.base == SqlType::Base::Varchar) {
                 EXPECT_GE(c.type.precision, width);
-            else
+            } else {
                 EXPECT_TRUE(digits && c.type.base == SqlType::Base::Number);
+            }
         } else {
             EXPECT_TRUE(c.codes.isEmpty());
         }
@@ -112,12 +115,15 @@ TEST(ColumnCatalogue, EachKindCarriesExactlyItsOwnDetails)
         default: break;
         }
 
-        // Only the key and the columns without an editing control sit outside the tabs.
+        // The key (chosen above the tabs) and the columns without an editing
+        // control sit outside the tabs; only the key has a caption there.
         if (c.tab.isEmpty()) {
+            ++outsideTabs;
             EXPECT_TRUE(c.group.isEmpty());
-            EXPECT_TRUE(c.caption.isEmpty());
+            EXPECT_EQ(c.caption.isEmpty(), c.kind != ColumnKind::Key);
         }
     }
+    EXPECT_EQ(outsideTabs, 1 + 31);
 }
 
 TEST(ColumnCatalogue, DescriptionAliasesAreUniqueAndNeverShadowABaseColumn)
@@ -165,7 +171,7 @@ TEST(ColumnCatalogue, SpotChecksAcrossTheAreas)
         ColumnKind kind;
         const char* caption;
         const char* tab;
-        std::initializer_list<const char*> group;
+        std::vector<const char*> group;
     };
     const Case cases[] = {
         {"CONDICAO_DESCONTO", ColumnKind::Code, "Condição Desconto", "Parâmetros Gerais", {}},
