@@ -3,6 +3,7 @@
 
 #include "platform/data/Connection.h"
 
+#include <QList>
 #include <QString>
 
 namespace suite {
@@ -20,12 +21,28 @@ struct DemoOptions {
     quint32 seed = 20261216; // demo data is reproducible for a seed
 };
 
+// A database user of the stand-in.
+struct UserOptions {
+    bool noInsert = false;         // restrictions read by KORVA.PKG_KORVA.GET_NO_INSERT / _UPDATE / _DELETE
+    bool noUpdate = false;
+    bool noDelete = false;
+    bool allCompanies = false;     // may work in every company, also in those created later
+    QList<qint64> companies;       // companies granted besides (KORVA.USUARIO_EMPRESA)
+    int hashIterations = 0;        // PBKDF2 iterations of the password hash; 0 = the default
+};
+
+// Extra connection parameter ("1") that lets a database without users be opened, so
+// that createSchema can run on it. A database that has users always checks the login.
+QString setupParameter();
+
 // Registers the stored objects on every embedded connection that opens from now on
 // (and checks its login). Idempotent; call once before opening connections.
 void installEmbeddedObjects();
 
 // Creates every schema object of the stand-in (tables, sequences, views, stored objects)
-// on an open connection to an empty database, and the users of the credentials.
+// on an open connection to an empty database, and the users of the credentials: the
+// demo user may work in every company (those the demo data creates included) and holds
+// the application role, whose password is the credentials' role password.
 void createSchema(platform::data::Connection& c, const Credentials& credentials);
 
 // Fills a created database with the demo company group.
@@ -33,5 +50,10 @@ void loadDemo(platform::data::Connection& c, const DemoOptions& options);
 
 // Generates fresh credentials (cryptographically random).
 Credentials generateCredentials();
+
+// User administration of a created database. User names are kept in upper case;
+// passwords only as salted hashes. Every user holds the application role.
+void createUser(platform::data::Connection& c, const QString& user, const QString& password, const UserOptions& options = {});
+void grantCompany(platform::data::Connection& c, const QString& user, qint64 company);
 
 }  // namespace suite

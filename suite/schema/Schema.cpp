@@ -112,6 +112,8 @@ const Built& built()
         TableBuilder p = sb.table(parameters::tableName());
         for (const parameters::Column& c : parameters::columns()) p.col(c.name, c.type, c.kind == parameters::ColumnKind::Key);
         p.key({parameters::keyColumnName()});
+        // The returns-block observation lives in the same row but is read and written by its own query.
+        p.col(QStringLiteral("OBSERVACAO"), SqlType::varchar(4000));
 
         // Every look-up of the catalogue needs its key and description columns;
         // the area declarations give the real widths, these only fill gaps.

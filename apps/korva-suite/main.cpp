@@ -1,0 +1,161 @@
+// korva-suite: creates and describes the embedded stand-in of the suite's database.
+//
+//   korva-suite create PATH [--companies N] [--force]
+//   korva-suite info PATH
+//   korva-suite --help
+
+#include "platform/data/Connection.h"
+#include "suite/Database.h"
+#include "suite/demo/DemoDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTextStream>
+
+namespace {
+
+using platform::data::Connection;
+using platform::data::DatabaseError;
+
+enum Exit { Ok = 0, Failed = 1, Usage = 2 };
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream& err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+const char kHelp[] =
+    "Uso:\n"
+    "  korva-suite create CAMINHO [--companies N] [--force]\n"
+    "  korva-suite info CAMINHO\n"
+    "  korva-suite --help\n"
+    "\n"
+    "create  Cria o banco de dados de demonstração em CAMINHO (arquivo .db; os esquemas\n"
+    "        ficam em <nome>_<ESQUEMA>.db na mesma pasta) com um grupo de empresas,\n"
+    "        gera as credenciais e as grava em <CAMINHO sem .db>.credentials, legível\n"
+    "        somente pelo dono. Mostra uma única vez o usuário e a senha da demonstração.\n"
+    "        --companies N  empresas do grupo, de 1 a 1000 (padrão 8)\n"
+    "        --force        remove um banco existente em CAMINHO antes de criar\n"
+    "info    Entra no banco com o arquivo de credenciais e resume o seu conteúdo.\n";
+
+int usage(const QString& message)
+{
+    err() << "korva-suite: " << message << "\n\n" << QString::fromUtf8(kHelp);
+    err().flush();
+    return Usage;
+}
+
+int create(const QStringList& args)
+{
+    QString path;
+    suite::DemoOptions options;
+    bool force = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--force")) {
+            force = true;
+        } else if (a == QLatin1String("--companies") || a.startsWith(QLatin1String("--companies="))) {
+            QString value;
+            if (a.contains(QLatin1Char('='))) value = a.section(QLatin1Char('='), 1);
+            else if (i + 1 < args.size()) value = args[++i];
+            bool ok = false;
+            const int n = value.toInt(&ok);
+            if (!ok || n < 1 || n > 1000) return usage(QStringLiteral("--companies espera um número de 1 a 1000."));
+            options.companies = n;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return usage(QStringLiteral("opção desconhecida: %1").arg(a));
+        } else if (path.isEmpty()) {
+            path = a;
+        } else {
+            return usage(QStringLiteral("argumento a mais: %1").arg(a));
+        }
+    }
+    if (path.isEmpty()) return usage(QStringLiteral("informe o CAMINHO do banco de dados."));
+
+    QElapsedTimer timer;
+    timer.start();
+    const suite::Credentials credentials = suite::demo::createDemoDatabase(path, options, force);
+    const suite::demo::DatabaseFiles files = suite::demo::databaseFiles(path);
+    out() << "Banco de dados criado: " << QDir::toNativeSeparators(files.main) << "\n"
+          << "Empresas do grupo: " << options.companies << "\n"
+          << "Credenciais gravadas em: " << QDir::toNativeSeparators(files.credentials) << "\n"
+          << "\n"
+          << "Acesso à demonstração (mostrado somente agora):\n"
+          << "  Usuário: " << credentials.demoUser << "\n"
+          << "  Senha:   " << credentials.demoPassword << "\n"
+          << "\n"
+          << "Tempo: " << QString::number(timer.elapsed() / 1000.0, 'f', 2) << " s\n";
+    out().flush();
+    return Ok;
+}
+
+int info(const QStringList& args)
+{
+    if (args.size() != 1) return usage(QStringLiteral("info espera somente o CAMINHO do banco de dados."));
+    const suite::demo::DatabaseFiles files = suite::demo::databaseFiles(args.first());
+    if (!suite::demo::databaseExists(files))
+        throw DatabaseError(QStringLiteral("Banco de dados não encontrado: %1").arg(QDir::toNativeSeparators(files.main)));
+    const suite::Credentials credentials = suite::demo::readCredentials(files.credentials);
+    suite::installEmbeddedObjects();
+    Connection c(QStringLiteral("KorvaSuiteInfo"));
+    c.settings().serverName = QStringLiteral("sqlite:") + files.main;
+    c.settings().userName = credentials.demoUser;
+    c.settings().password = credentials.demoPassword;
+    c.open();
+
+    struct Count {
+        const char* label;
+        const char* sql;
+    };
+    const Count counts[] = {
+        {"Empresas", "SELECT COUNT(*) FROM KORVA_FIS.EMPRESA"},
+        {"Empresas com parâmetros de venda", "SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS"},
+        {"Usuários", "SELECT COUNT(*) FROM KORVA.USUARIO_BANCO"},
+        {"Clientes", "SELECT COUNT(*) FROM KORVA_FIN.CLIENTE"},
+        {"Títulos a receber", "SELECT COUNT(*) FROM KORVA_FIN.TITULO_RECEBER"},
+        {"Transportadoras", "SELECT COUNT(*) FROM KORVA_VEN.TRANSPORTADORA"},
+        {"Fornecedores", "SELECT COUNT(*) FROM KORVA_MAT.FORNECEDOR"},
+        {"Jobs agendados", "SELECT COUNT(*) FROM DBA_JOBS"},
+    };
+    out() << "Banco de dados: " << QDir::toNativeSeparators(files.main) << "\n"
+          << "Usuário da demonstração: " << credentials.demoUser << "\n";
+    for (const Count& k : counts)
+        out() << "  " << QString::fromUtf8(k.label) << ": " << c.scalar(QString::fromUtf8(k.sql)).toLongLong() << "\n";
+    out().flush();
+    return Ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) return usage(QStringLiteral("informe um comando."));
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        out() << QString::fromUtf8(kHelp);
+        out().flush();
+        return Ok;
+    }
+    try {
+        if (command == QLatin1String("create")) return create(args);
+        if (command == QLatin1String("info")) return info(args);
+        return usage(QStringLiteral("comando desconhecido: %1").arg(command));
+    } catch (const DatabaseError& e) {
+        err() << "korva-suite: " << e.message() << "\n";
+    } catch (const std::exception& e) {
+        err() << "korva-suite: " << QString::fromLocal8Bit(e.what()) << "\n";
+    }
+    err().flush();
+    return Failed;
+}
