@@ -225,6 +225,10 @@ public:
         requireIdentifier(sequence);
         return QStringLiteral("SELECT ") + sequence + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL");
     }
+    QString selectWithoutTable(const QString& selectList) const override
+    {
+        return QStringLiteral("SELECT ") + selectList + QStringLiteral(" FROM DUAL");
+    }
     QString serverTime() const override { return QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"); }
     QString currentUser() const override { return QStringLiteral("select user \"USER\" from dual"); }
     Statement enableRole(const QString& role, const QString& password) const override

@@ -35,6 +35,8 @@ public:
     // Statement enabling the application role with its password.
     // Throws DatabaseError when the password has characters a role password never has.
     virtual Statement enableRole(const QString& role, const QString& password) const = 0;
+    // A SELECT of expressions that reads no table ("SELECT 1 X" needs FROM DUAL on some engines).
+    virtual QString selectWithoutTable(const QString& selectList) const { return QStringLiteral("SELECT ") + selectList; }
     // Name of the view of scheduled jobs (JOB, WHAT, LAST_DATE, NEXT_DATE, INTERVAL).
     virtual QString jobView() const { return QStringLiteral("DBA_JOBS"); }
 
