@@ -1,0 +1,230 @@
+#include "host/HostLibrary.h"
+
+#include "host/EmpresasPermitidasWindow.h"
+#include "platform/data/Errors.h"
+#include "session/DatabaseRoutines.h"
+#include "session/HostSettings.h"
+#include "session/Interaction.h"
+#include "session/U_Global_Library.h"
+#include "suite/Database.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QLocale>
+#include <QVector>
+
+#include <memory>
+
+namespace host {
+
+using platform::data::DatabaseError;
+
+namespace {
+
+// The application object the library created for a host without one (null otherwise).
+QCoreApplication* ownApplication = nullptr;
+
+QPointer<QWidget> newestListForm;
+// List windows shown modelessly, or left behind by a failing call; freed at the exit.
+QVector<QPointer<QWidget>> keptListForms;
+
+ListFormFactory& factoryOverride()
+{
+    static ListFormFactory f;
+    return f;
+}
+
+ModalRunner& runnerOverride()
+{
+    static ModalRunner r;
+    return r;
+}
+
+bool displayAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QApplication& requireGuiApplication()
+{
+    ensureApplication();
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        throw DatabaseError(QStringLiteral("Nenhuma tela disponível: a janela de Parâmetros de Venda não pode ser exibida "
+                                           "(defina DISPLAY, WAYLAND_DISPLAY ou QT_QPA_PLATFORM)."));
+    return *app;
+}
+
+session::TGlobal_Library& requireSession()
+{
+    if (!session::Global_Library)
+        throw DatabaseError(QStringLiteral("A biblioteca de Parâmetros de Venda já foi finalizada (LibExit)."));
+    return *session::Global_Library;
+}
+
+session::TGlobal_Library& requireConnected()
+{
+    session::TGlobal_Library& s = requireSession();
+    if (!s.DBXConnection.isOpen())
+        throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta: chame DBSyncXE primeiro."));
+    return s;
+}
+
+// Ends a local event loop when the window it watches is closed (hidden or destroyed).
+class CloseWatcher : public QObject {
+public:
+    explicit CloseWatcher(QEventLoop& loop) : loop_(loop) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close) loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+void runModal(QWidget& window)
+{
+    QEventLoop loop;
+    CloseWatcher watcher(loop);
+    window.installEventFilter(&watcher);
+    QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    if (window.isVisible()) loop.exec();
+    window.removeEventFilter(&watcher);
+}
+
+QWidget* createListForm()
+{
+    if (const ListFormFactory& f = factoryOverride()) return f();
+    return new EmpresasPermitidasWindow(requireConnected().DBXConnection);
+}
+
+void traceCompany(const char* entryPoint)
+{
+    if (qEnvironmentVariableIsEmpty("KORVA_SESSION_TRACE")) return;
+    trace(QStringLiteral("%1 EMPRESA=%2").arg(QLatin1String(entryPoint)).arg(session::EmpresaAtual()));
+}
+
+}  // namespace
+
+void initializeLibrary()
+{
+    suite::installEmbeddedObjects();
+    if (!session::Global_Library) session::Global_Library = new session::TGlobal_Library();
+    // Dates in texts are day/month/year throughout the library.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+bool ensureApplication()
+{
+    if (QCoreApplication::instance()) return ownApplication != nullptr;
+    static int argc = 1;
+    static char name[] = "ParametrosVenda";
+    static char* argv[] = {name, nullptr};
+    if (displayAvailable()) ownApplication = new QApplication(argc, argv);
+    else ownApplication = new QCoreApplication(argc, argv);
+    return true;
+}
+
+void DBSyncXE(const QString& settings)
+{
+    ensureApplication();
+    session::TGlobal_Library& s = requireSession();
+    session::applyHostSettings(s.DBXConnection.settings(), settings);
+    s.DBXConnection.open();
+    traceCompany("DBSyncXE");
+}
+
+void SetEmpresa(double empresa)
+{
+    requireConnected().SetEmpresa(empresa);
+    traceCompany("SetEmpresa");
+}
+
+bool isModalFlag(std::int32_t flag)
+{
+    return (flag & 0xFF) != 0;
+}
+
+bool clocksAgree(const QDateTime& server, const QDateTime& local)
+{
+    constexpr qint64 kEighthOfADayMs = 3LL * 60 * 60 * 1000;
+    const qint64 diff = server.msecsTo(local);
+    return diff <= kEighthOfADayMs && diff >= -kEighthOfADayMs;
+}
+
+void Ex_F_ParametrosVenda(std::int32_t modalFlag)
+{
+    requireConnected();
+    requireGuiApplication();
+    QWidget* form = createListForm();
+    newestListForm = form;
+    QDateTime server;
+    try {
+        server = session::DataServidor();
+    } catch (...) {
+        keptListForms.append(form);
+        throw;
+    }
+    if (!isModalFlag(modalFlag)) {
+        keptListForms.append(form);
+        form->show();
+        return;
+    }
+    const std::unique_ptr<QWidget> owned(form);
+    if (!clocksAgree(server, session::localNow())) {
+        session::showMessage(QMessageBox::Warning, QStringLiteral("Aviso"),
+                             QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        return;
+    }
+    if (const ModalRunner& r = runnerOverride()) r(*form);
+    else runModal(*form);
+}
+
+void LibExit()
+{
+    // List windows cannot outlive the library's code.
+    for (const QPointer<QWidget>& w : std::as_const(keptListForms)) delete w.data();
+    keptListForms.clear();
+    delete session::Global_Library;
+    session::Global_Library = nullptr;
+    if (ownApplication) {
+        delete ownApplication;
+        ownApplication = nullptr;
+    }
+}
+
+QWidget* F_ParametrosVenda()
+{
+    return newestListForm.data();
+}
+
+ListFormFactory setListFormFactory(ListFormFactory factory)
+{
+    ListFormFactory previous = std::move(factoryOverride());
+    factoryOverride() = std::move(factory);
+    return previous;
+}
+
+ModalRunner setModalRunner(ModalRunner runner)
+{
+    ModalRunner previous = std::move(runnerOverride());
+    runnerOverride() = std::move(runner);
+    return previous;
+}
+
+void trace(const QString& line)
+{
+    const QString path = qEnvironmentVariable("KORVA_SESSION_TRACE");
+    if (path.isEmpty()) return;
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write((line + QLatin1Char('\n')).toUtf8());
+}
+
+}  // namespace host

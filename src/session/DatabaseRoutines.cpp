@@ -1,0 +1,212 @@
+#include "session/DatabaseRoutines.h"
+
+#include "platform/data/Dialect.h"
+#include "platform/data/DisplayFormat.h"
+#include "platform/data/Query.h"
+#include "session/Interaction.h"
+#include "session/U_Global_Library.h"
+
+#include <QSysInfo>
+#include <QRegularExpression>
+
+namespace session {
+
+using platform::data::DatabaseError;
+using platform::data::DataSetState;
+using platform::data::Field;
+using platform::data::FieldType;
+using platform::data::Query;
+
+namespace {
+
+bool isIdentifier(const QString& name, bool qualified)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*$"));
+    static const QRegularExpression dotted(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$"));
+    return (qualified ? dotted : plain).match(name).hasMatch();
+}
+
+// Opens a statement and answers its first row's first field, or nullptr without rows.
+Field* firstValue(Query& q)
+{
+    q.open();
+    if (q.isEmpty() || q.fieldCount() == 0) return nullptr;
+    return q.field(0);
+}
+
+QDateTime toDateTime(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate().startOfDay();
+    QDateTime dt = platform::data::parseDateTimeText(v.toString());
+    if (!dt.isValid()) dt = QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return dt;
+}
+
+}  // namespace
+
+platform::data::Connection& sessionConnection()
+{
+    if (!Global_Library) throw DatabaseError(QStringLiteral("O módulo de sessão não foi criado."));
+    return Global_Library->DBXConnection;
+}
+
+QString UsuarioAtual()
+{
+    platform::data::Connection& c = sessionConnection();
+    Query q(&c);
+    q.setSql(c.dialect().currentUser());
+    Field* f = firstValue(q);
+    return f ? f->asString() : QString();
+}
+
+QString BuscaValorSql(const QString& tabela, const QString& coluna, const QString& colunaChave, const QString& condicao)
+{
+    QString sql = QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ")
+                + colunaChave + QStringLiteral(" = :1");
+    if (!condicao.isEmpty()) sql += QStringLiteral("\nAND (") + condicao + QLatin1Char(')');
+    return sql;
+}
+
+QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave, const QVariant& valorChave,
+                    const QString& condicao)
+{
+    if (!isIdentifier(colunaChave, true))
+        throw DatabaseError(QStringLiteral("Nome de coluna inválido: %1").arg(colunaChave));
+    Query q(&sessionConnection());
+    q.setSql(BuscaValorSql(tabela, coluna, colunaChave, condicao));
+    q.paramByName(QStringLiteral("1")).setValue(valorChave);
+    Field* f = firstValue(q);
+    if (!f) return {};
+    return QVariant(f->isNull() ? QStringLiteral("") : f->asString());
+}
+
+QVariant ValorConfiguracao(const QString& coluna)
+{
+    if (!isIdentifier(coluna, false))
+        throw DatabaseError(QStringLiteral("Nome de coluna de configuração inválido: %1").arg(coluna));
+    Query q(&sessionConnection());
+    q.setSql(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KORVA.CONFIG_KORVA"));
+    Field* f = firstValue(q);
+    return f ? f->value() : QVariant();
+}
+
+qint32 EmpresaAtual()
+{
+    platform::data::Connection& c = sessionConnection();
+    const platform::data::Dialect& d = c.dialect();
+    Query q(&c);
+    q.setSql(d.selectWithoutTable(d.functionCall(QStringLiteral("KORVA.PKG_KORVA.GET_EMPRESA"), {})
+                                  + QStringLiteral(" EMPRESA")));
+    Field* f = firstValue(q);
+    return f ? qint32(f->asLargeInt()) : 0;
+}
+
+double ProximaSequencia(const QString& sequencia)
+{
+    const QString name = sequencia.trimmed();
+    try {
+        platform::data::Connection& c = sessionConnection();
+        Query q(&c);
+        q.setSql(c.dialect().nextValue(name));
+        q.open();
+        return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+    } catch (const std::exception&) {
+        throw DatabaseError(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+    }
+}
+
+QDateTime DataServidor()
+{
+    platform::data::Connection& c = sessionConnection();
+    Query q(&c);
+    q.setSql(c.dialect().serverTime());
+    Field* f = firstValue(q);
+    const QDateTime dt = f ? toDateTime(f->value()) : QDateTime();
+    if (!dt.isValid()) throw DatabaseError(QStringLiteral("Não foi possível ler a data e a hora do servidor."));
+    return dt;
+}
+
+bool DataSetAlterado(const Query* dataSet)
+{
+    if (!dataSet || !dataSet->isActive() || dataSet->isEmpty()) return false;
+    const DataSetState state = dataSet->state();
+    for (const Field* f : dataSet->fields()) {
+        const bool largeObject = f->type() == FieldType::Memo || f->type() == FieldType::Blob;
+        if (largeObject && f->isModified()) return true;
+        if (state == DataSetState::Edit && f->value().toString() != f->oldValue().toString()) return true;
+        if (state == DataSetState::Insert && !f->isNull()) return true;
+    }
+    return false;
+}
+
+QString SubstituiTodos(const QString& texto, const QString& procurado, const QString& substituto)
+{
+    if (procurado.isEmpty()) return texto;
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = texto.indexOf(procurado, from); at >= 0; at = texto.indexOf(procurado, from)) {
+        out += QStringView(texto).mid(from, at - from);
+        out += substituto;
+        from = at + procurado.size();
+    }
+    out += QStringView(texto).mid(from);
+    return out;
+}
+
+QString NomeComputadorLocal()
+{
+    QString name = QSysInfo::machineHostName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot > 0) name.truncate(dot);
+    return name.left(15).toUpper();
+}
+
+QString NomeComputadorCliente()
+{
+    const QString client = qEnvironmentVariable("ClientName");
+    const QString trimmed = client.trimmed();
+    const bool unusable = trimmed.isEmpty() || trimmed == QLatin1String("Console") || trimmed == QLatin1String("MS Sans Serif")
+                       || trimmed.size() <= 3 || client.contains(QLatin1Char('?')) || client.contains(QChar(0x00FF));
+    return unusable ? NomeComputadorLocal() : client.toUpper();
+}
+
+bool CategoriaAtiva(double categoria)
+{
+    if (categoria == 0) return true;
+    Query q(&sessionConnection());
+    q.setSql(QStringLiteral("SELECT Ativa FROM korva_ven.categoria_pedido\n"
+                            "WHERE sequencial_categoria_pedido = :sequencial_categoria_pedido"));
+    q.paramByName(QStringLiteral("sequencial_categoria_pedido")).setAsFloat(categoria);
+    Field* f = firstValue(q);
+    if (!f) {
+        showMessage(QMessageBox::Warning, QStringLiteral("Atenção"), QStringLiteral("Categoria não cadastrada!"));
+        return false;
+    }
+    if (f->asFloat() == 0) {
+        showMessage(QMessageBox::Critical, QStringLiteral("Atenção"), QStringLiteral("Atenção! Esta categoria está desativada!"));
+        return false;
+    }
+    return true;
+}
+
+int EntidadeAtiva(double entidade)
+{
+    Query q(&sessionConnection());
+    q.setSql(QStringLiteral("SELECT ativa FROM korva_ven.entidade WHERE id_entidade = :id_entidade"));
+    q.paramByName(QStringLiteral("id_entidade")).setAsFloat(entidade);
+    Field* f = firstValue(q);
+    return f ? f->asInt() : 0;
+}
+
+double LayoutAtivo(double layout)
+{
+    Query q(&sessionConnection());
+    q.setSql(QStringLiteral("SELECT ativo FROM korva_ven.layout_exp WHERE id_layout_exp = :id_layout_exp"));
+    q.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(layout);
+    Field* f = firstValue(q);
+    return f ? f->asFloat() : 0;
+}
+
+}  // namespace session
