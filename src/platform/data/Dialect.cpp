@@ -230,6 +230,10 @@ public:
         return QStringLiteral("SELECT ") + selectList + QStringLiteral(" FROM DUAL");
     }
     QString serverTime() const override { return QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"); }
+    CommittingStatement withCommit(const QString& statement) const override
+    {
+        return {QStringLiteral("begin\n") + statement + QStringLiteral("\ncommit;\nend ;"), false};
+    }
     QString currentUser() const override { return QStringLiteral("select user \"USER\" from dual"); }
     Statement enableRole(const QString& role, const QString& password) const override
     {

@@ -1,0 +1,86 @@
+#pragma once
+// The parameter record: the query MainTable that reads the parameter rows of the
+// companies the user may work in, with the description of every reference and the
+// computed columns; its settings and its after-open, after-post and after-insert
+// steps; and Q_ObservacaoBloqueioDevolucao, the returns-block observation of the
+// same row. Everything here works on plain queries; the windows wire the steps
+// into their own event handlers.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace platform::data {
+class Dialect;
+class Query;
+}  // namespace platform::data
+
+namespace parameters {
+
+// ---- MainTable ----
+
+// The statement of MainTable, generated from the column catalogue: the table's columns
+// (a few read with a default for null), the company's name, one scalar subquery per
+// description, and the computed columns. It ends with the lines "/* Clausula WHERE */",
+// "/* Clausula ORDER BY */" and " ORDER BY P.CODIGO_EMPRESA", so that a filter goes
+// between the markers and a title click replaces the sort; every column is named with
+// AS, so a sort by a column's name is unambiguous.
+QString mainTableSql(const platform::data::Dialect& dialect);
+
+// Cached updates written to "korva_ven.parametros" by the key CODIGO_EMPRESA; the
+// fields' required flags are not enforced on post. Names the query "MainTable".
+void configureMainTable(platform::data::Query& mainTable);
+
+// After open, after the list window's own step: CODIGO_EMPRESA is the key and the
+// only field of the condition of updates and deletes; description and computed
+// fields are neither written nor required; the display formats are set.
+void mainTableAfterOpen(platform::data::Query& mainTable);
+
+// After post: writes DADOS_ADICIONAIS_DANFE of the row's company with the editor's
+// text and commits everything the session did since its transaction began
+// (writeDanfeText), then applies the cached changes (applyMainTable). A window
+// whose own after-post step goes between the two calls them one by one.
+void mainTableAfterPost(platform::data::Query& mainTable, const QString& danfeText);
+void writeDanfeText(platform::data::Query& mainTable, const QString& danfeText);
+void applyMainTable(platform::data::Query& mainTable);
+
+// After insert: the standard settings of a new row (newRowDefaults), each assigned
+// to its field. Reads nothing and shows nothing.
+void mainTableAfterInsert(platform::data::Query& mainTable);
+
+// ---- Q_ObservacaoBloqueioDevolucao ----
+
+// CODIGO_EMPRESA, ID_SETOR_INDUSTRIA, ID_MOTIVO_BLOQUEIO and OBSERVACAO of the row of
+// the company of mainTable's current row: the parameter CODIGO_EMPRESA (a float)
+// takes that company before every open. Cached updates by the key, like MainTable.
+// mainTable must outlive the query's opening.
+void configureObservacaoBloqueioDevolucao(platform::data::Query& query, const platform::data::Query& mainTable);
+
+// ---- the record's shape ----
+
+struct ColumnValue {
+    QString column;
+    QVariant value;  // null QVariant: the column is cleared
+};
+
+// The standard settings of a new row, one entry per column; all are columns of the
+// catalogue except the computed UTILIZA_NOTIFICACAO_LIB_PRECO.
+const QVector<ColumnValue>& newRowDefaults();
+
+// Base columns read with a default when null (the value read, and written back when unchanged).
+const QVector<ColumnValue>& nullReadDefaults();
+
+// Display formats set when MainTable opens (value: the format text).
+const QVector<ColumnValue>& displayFormats();
+
+// Fields of MainTable that are not columns of the table: the descriptions of the
+// references, then the computed columns. Never written.
+QStringList descriptionFields();
+QStringList computedFields();
+
+// Texts the record shows in place of a missing description.
+QString noDbLinkText();       // "DBLink não cadastrado!"
+QString sameLocalCompanyText();  // "A Empresa Local será a mesma do título"
+
+}  // namespace parameters
