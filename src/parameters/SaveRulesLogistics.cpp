@@ -1,0 +1,324 @@
+// Second block of the save rules: price tables, logistics and active entities.
+
+#include "parameters/SaveRulesInternal.h"
+
+#include "session/DatabaseRoutines.h"
+
+namespace parameters {
+
+using namespace saverules;
+
+namespace {
+
+// Price tables that share their number, within the company when the per-company filter is on.
+bool checkPriceTableNumbers(SaveContext& ctx)
+{
+    const bool perCompany = on(col(ctx, "TABELA_PRECO_DESCENTRALIZADA"));
+    Query q(&ctx.connection());
+    q.setSql(QStringLiteral("SELECT T.NUMERO_TABELA, T.DESCRICAO\n"
+                            "FROM KORVA_VEN.TABELA_PRECO T\n"
+                            "WHERE (:descentralizada = 0 OR T.CODIGO_EMPRESA = :codigo_empresa)\n"
+                            "AND T.NUMERO_TABELA IN (SELECT X.NUMERO_TABELA\n"
+                            "                        FROM KORVA_VEN.TABELA_PRECO X\n"
+                            "                        WHERE (:descentralizada = 0 OR X.CODIGO_EMPRESA = :codigo_empresa)\n"
+                            "                        GROUP BY X.NUMERO_TABELA\n"
+                            "                        HAVING COUNT(*) > 1)\n"
+                            "ORDER BY T.NUMERO_TABELA, T.DESCRICAO"));
+    q.paramByName(QStringLiteral("descentralizada")).setAsInteger(perCompany ? 1 : 0);
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(col(ctx, "CODIGO_EMPRESA").asFloat());
+    q.open();
+    if (q.isEmpty()) return true;
+
+    QString text = u("As Tabelas à seguir estão com número idênticos:");
+    for (q.first(); !q.eof(); q.next())
+        text += QStringLiteral("\r-> ") + q.fieldByName(QStringLiteral("NUMERO_TABELA")).asString() + QStringLiteral(" - ")
+              + q.fieldByName(QStringLiteral("DESCRICAO")).asString();
+    text += QStringLiteral("\r\r");
+    text += perCompany ? u("Você não pode ter \"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção \"Filtrar Tabela "
+                           "de Preço por Empresa\".")
+                       : u("Você não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar Tabela de Preço "
+                           "por Empresa\".");
+    ctx.showMessage(MessageType::Warning, text, u(".:: Advertência ::."));
+    return false;
+}
+
+// Storage remittance and the import of outgoing notes need their stock settings.
+bool checkStockMovements(SaveContext& ctx)
+{
+    if (on(col(ctx, "UTILIZA_REMESSA_ARMAZENAGEM")) && col(ctx, "TIPO_MOV_ARMAZENAGEM").isNull())
+        return refuse(ctx, MessageType::Error,
+                      u("A opção Utiliza Remessa Armazenagem está preenchida! Informe o campo Tipo Mov. Estoque corretamente ! "));
+    const bool importStock = on(col(ctx, "GERA_ESTOQUE_IMPORTACAO_NOTA"));
+    if (importStock && col(ctx, "ALMOXARIFADO_ESTOQUE_NOTA").isNull())
+        return refuse(ctx, MessageType::Error, u("É necessário informar o Almoxarifado corretamente na \"Aba Importação Nota Saída\" ! "));
+    if (importStock && col(ctx, "TIPO_MOVIMENTACAO_IMPORTACAO").isNull())
+        return refuse(ctx, MessageType::Error,
+                      u("É necessário informar o Tipo de Movimentação corretamente na \"Aba Importação Nota Saída\" ! "));
+    return true;
+}
+
+// The commission species of cancellations typed as code. A code that names no species
+// is refused here rather than leaving a key that does not exist.
+bool resolveCommissionSpecies(SaveContext& ctx)
+{
+    const Field& code = col(ctx, "CODIGO_ESPECIE_CREDITO");
+    Field& species = col(ctx, "ESPECIE_COMISSAO_CANCELAMENTO");
+    if (code.isNull()) {
+        if (!species.isNull()) species.clear();
+    } else {
+        const QVariant found = session::BuscaValor(QStringLiteral("korva_fin.especie_comissao"), QStringLiteral("SEQUENCIAL_ESPECIE_COMISSAO"),
+                                                   QStringLiteral("codigo_especie"), code.value());
+        if (found.isNull() || found.toString().isEmpty())
+            return refuse(ctx, MessageType::Error, u("Espécie de comissão não encontrada! Verifique."));
+        species.setValue(found);
+    }
+    if (!col(ctx, "OCORRENCIA_PAGAR_CANCELAMENTO").isNull() && species.isNull())
+        return refuse(ctx, MessageType::Error,
+                      u("Não foi configurado a espécie de estorno do conta corrente agente para os casos de devolução com titulo a "
+                        "pagar! "));
+    return true;
+}
+
+// The emitter of transport notes: an entity of a carrier that issues them.
+QVariant findEmitter(const QVariant& code)
+{
+    return session::BuscaValor(QStringLiteral("KORVA_VEN.ENTIDADE E, KORVA_VEN.TRANSPORTADORA TR"), QStringLiteral("E.ID_ENTIDADE"),
+                               QStringLiteral("E.CODIGO_ENTIDADE"), code,
+                               QStringLiteral("E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1"));
+}
+
+bool resolveEmitter(SaveContext& ctx)
+{
+    const Field& code = col(ctx, "CODIGO_EMITENTE");
+    if (code.isNull()) return true;
+    const QVariant found = findEmitter(code.value());
+    if (found.isNull()) {
+        const QString edit = QStringLiteral("edtEmitente");
+        if (!ctx.hasFocus(edit))
+            refuse(ctx, MessageType::Warning, u("ATENÇÃO! Emitente não localizado, por favor verifique!"), edit);
+        return false;
+    }
+    col(ctx, "EMITENTE_ID_ENTIDADE").setValue(found);
+    return true;
+}
+
+// Label layouts of receiving and shipping must be active.
+bool checkLabelLayouts(SaveContext& ctx)
+{
+    struct Layout {
+        const char* column;
+        const char* edit;
+        const char* caption;
+    };
+    static const Layout receiving[] = {
+        {"ID_LAYOUT_TESTEIRA_RECEPCAO", "dbLayoutTesteira", "O \"Layout Testeira\" ("},
+        {"ID_LAYOUT_TENDAL_RECEPCAO", "dbLayoutTendal", "O \"Layout Tendal\" ("},
+    };
+    for (const Layout& l : receiving) {
+        const Field& layout = col(ctx, l.column);
+        if (layout.isNull() || session::LayoutAtivo(layout.asFloat()) != 0) continue;
+        const QString edit = QString::fromLatin1(l.edit);
+        if (!ctx.hasFocus(edit))
+            refuse(ctx, MessageType::Warning,
+                   u(l.caption) + ctx.controlText(edit) + u(") da aba \"Recepção de Produtos\" encontra-se inativo! Por favor, verifique! "),
+                   edit);
+        return false;
+    }
+
+    const Field& customer = col(ctx, "LAYOUT_ETQ_CLIENTE_EXPEDICAO");
+    if (!customer.isNull() && session::LayoutAtivo(customer.asFloat()) == 0) {
+        if (!ctx.hasFocus(editorNames::kShippingGrid)) {
+            ctx.showMessage(MessageType::Warning, u("O \"Layout Etiqueta\" (") + customer.asString()
+                                                      + u(") da aba \"Expedição\" encontra-se inativo! Por favor, verifique! "));
+            ctx.focusGridRow({}, editorNames::kShippingGrid, customer.name());
+        }
+        return false;
+    }
+
+    if (on(col(ctx, "ATIVAR_PESO_PALLET_EXPEDICAO")) && col(ctx, "ID_ETIQUETA_PESAGEM_PALLET").isNull())
+        return refuse(ctx, MessageType::Warning,
+                      u("Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o campo \"Layout "
+                        "Etiqueta Pesagem Pallet\"."));
+    return true;
+}
+
+// The stock reversal of cancellations: an entry movement that leaves the average cost alone.
+bool checkCancellationStockReversal(SaveContext& ctx)
+{
+    const Field& type = col(ctx, "TIPO_MOV_ESTOQUE_CANCELAMENTO");
+    if (type.isNull()) return true;
+    if (!hasRow(ctx.connection(),
+                QStringLiteral("SELECT 1\n"
+                               "FROM KORVA_MAT.TIPO_MOVIMENTACAO T, KORVA_MAT.ESPECIE E\n"
+                               "WHERE E.CODIGO_ESPECIE = T.CODIGO_ESPECIE\n"
+                               "AND T.CODIGO_TIPO_MOVIMENTACAO = :tipo_movimentacao\n"
+                               "AND T.OPERACAO = :operacao\n"
+                               "AND E.INCIDE_VALOR_CUSTO = 0\n"
+                               "AND E.SOBREPOR_VALOR_CUSTO = 0"),
+                {{QStringLiteral("tipo_movimentacao"), type.value()}, {QStringLiteral("operacao"), QStringLiteral("E")}}))
+        return refuse(ctx, MessageType::Error,
+                      u("Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e que não incida "
+                        "no Custo Médio. "));
+    return true;
+}
+
+// Days of pending delivery receipts.
+bool checkPendingReceiptDays(SaveContext& ctx)
+{
+    if (on(col(ctx, "IMPRIME_CANHOTO_PENDENTE_FAT")) && col(ctx, "CANHOTO_PENDENTE_DIAS").asFloat() < 0)
+        return refuse(ctx, MessageType::Error, u("ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique."));
+    return true;
+}
+
+// An expense code that must name a credit expense; on failure the description and
+// key columns are cleared and the edit focused.
+bool resolveCreditExpense(SaveContext& ctx, const Field& code, const char* description, const char* key, const QString& edit,
+                          const QString& notFound)
+{
+    const ExpenseType e = findExpenseType(ctx.connection(), code.value());
+    if (!e.found || e.tipo != QLatin1String("C")) {
+        setNull(ctx, description);
+        setNull(ctx, key);
+        return refuse(ctx, MessageType::Warning, e.found ? expenseNotCreditMessage() : notFound, edit);
+    }
+    col(ctx, key).setValue(e.sequencial);
+    return true;
+}
+
+// Unloading expense and delivery fee.
+bool resolveExpenses(SaveContext& ctx)
+{
+    const Field& unloading = col(ctx, "CODIGO_DESPESA_DESCARGA");
+    if (!unloading.isNull()
+        && !resolveCreditExpense(ctx, unloading, "DESCRICAO_DESPESA_DESCARGA", "SEQUENCIAL_TIPO_DESPESA_DESCAR",
+                                 QStringLiteral("edtDespesaDescarga"), expenseNotFoundMessage()))
+        return false;
+
+    if (!on(col(ctx, "TAXA_ENTREGA_SETOR"))) {
+        setNull(ctx, "DESPESA_TAXA_ENTREGA");
+        return true;
+    }
+    const QString edit = QStringLiteral("edtDespesaTaxaEntrega");
+    const Field& fee = col(ctx, "CODIGO_DESPESA_TAXA_ENTREGA");
+    if (fee.isNull())
+        return refuse(ctx, MessageType::Error, u("ATENÇÃO! É obrigatório informar a Despesa Taxa Entrega. Por favor verifique."), edit);
+    return resolveCreditExpense(ctx, fee, "DESCRICAO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA", edit,
+                                u("Tipo Despesa Taxa Entrega inválido ou não cadastrado."));
+}
+
+// Forecast-versus-actual freight closing needs its entry category and complement expense.
+bool checkFreightClosing(SaveContext& ctx)
+{
+    if (!on(col(ctx, "VALIDAR_FRETE_PREV_REALIZADO"))) return true;
+    struct Demand {
+        const char* column;
+        const char* article;
+        const char* label;
+        const char* edit;
+    };
+    static const Demand demands[] = {
+        {"CATEGORIA_ENTRADA_FRETE", "a ", "Lbl_CategoriaEntrada", "Edt_CategoriaEntradaFrete"},
+        {"TIPO_DESPESA_COMPLEMENTO", "o ", "Lbl_TipoDespesaComplemento", "Edit_TipoDespesaComplemento"},
+    };
+    for (const Demand& d : demands) {
+        if (!blankTrimmed(col(ctx, d.column))) continue;
+        ctx.focusControl(editorNames::kTabFrete, editorNames::kPageFechamentoFreteVenda, QString::fromLatin1(d.edit));
+        ctx.showMessage(MessageType::Error, u("ATENÇÃO! É obrigatório informar ") + QString::fromLatin1(d.article)
+                                                + ctx.controlText(QString::fromLatin1(d.label)) + u(". Por favor verifique."));
+        return false;
+    }
+    return true;
+}
+
+// The default receiving warehouse: given, and of the row's company.
+bool checkReceivingWarehouse(SaveContext& ctx)
+{
+    if (!on(col(ctx, "UTILIZA_ALMOX_PADRAO_RECEPCAO"))) return true;
+    const Field& warehouse = col(ctx, "ALMOXARIFADO_PADRAO_RECEPCAO");
+    if (zeroOrNull(warehouse))
+        return refuse(ctx, MessageType::Warning, u("É Necessário Informar o Almoxarifado Padrão para a Recepção, verifique a aba Recepção Produtos!"));
+    if (!hasRow(ctx.connection(),
+                QStringLiteral("SELECT nome FROM korva_mat.v_almoxarifado\n"
+                               "WHERE codigo_almoxarifado = :codigo_almoxarifado AND CODIGO_EMPRESA = :codigo_empresa"),
+                {{QStringLiteral("codigo_almoxarifado"), warehouse.value()},
+                 {QStringLiteral("codigo_empresa"), col(ctx, "CODIGO_EMPRESA").asFloat()}}))
+        return refuse(ctx, MessageType::Warning, u("Almoxarifado Informado na Recepção não Pertence a esta Empresa!"));
+    return true;
+}
+
+// Discount by customer: each customer once in the company's discount conditions.
+bool checkDiscountCondition(SaveContext& ctx)
+{
+    if (col(ctx, "CONDICAO_DESCONTO").asString() != QLatin1String("C")) return true;
+    if (hasRow(ctx.connection(),
+               QStringLiteral("SELECT CODIGO_CLIENTE\n"
+                              "FROM KORVA_VEN.CONDICAO_DESCONTO\n"
+                              "WHERE CODIGO_EMPRESA = :codigo_empresa AND CODIGO_CLIENTE IS NOT NULL\n"
+                              "GROUP BY CODIGO_CLIENTE\n"
+                              "HAVING COUNT(*) > 1"),
+               {{QStringLiteral("codigo_empresa"), col(ctx, "CODIGO_EMPRESA").asFloat()}}))
+        return refuse(ctx, MessageType::Error,
+                      u("Não é possível definir a Condição de Desconto por Cliente pois no cadastro de Desconto por Condição existem "
+                        "clientes cadastrados mais de uma vez! Verifique!"));
+    return true;
+}
+
+// Every entity the row names must still be active; one that no longer exists is not.
+bool checkActiveEntities(SaveContext& ctx)
+{
+    struct Entity {
+        const char* column;
+        const char* table;  // null: the emitter's lookup
+        const char* key;
+        const char* message;
+    };
+    static const Entity entities[] = {
+        {"SEQUENCIAL_TRANSPORTADORA", "KORVA_VEN.transportadora", "Sequencial_Transportadora",
+         "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        {"TRANSPORTADORA_TRANSFERENCIA", "KORVA_VEN.transportadora", "Sequencial_Transportadora",
+         "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. Verificar o Cadastro "
+         "de Entidades! "},
+        {"FORNECEDOR_TITULO_FRETE", "KORVA_mat.FORNECEDOR", "CODIGO_FORNECEDOR",
+         "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"FORNECEDOR_IMPORT_FRETE", "KORVA_mat.FORNECEDOR", "CODIGO_FORNECEDOR",
+         "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"CODIGO_AGENTE_RECEBER_FRETE", "KORVA_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE",
+         "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"CODIGO_EMITENTE", nullptr, nullptr,
+         "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"FORNECEDOR_ICMS", "KORVA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR",
+         "Atenção! Esse Fornecedor (Guia ICMS) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"FORNECEDOR_FRETE", "KORVA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR",
+         "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    };
+    for (const Entity& e : entities) {
+        const Field& f = col(ctx, e.column);
+        if (zeroOrNull(f)) continue;
+        const QVariant id = e.table ? session::BuscaValor(QString::fromLatin1(e.table), QStringLiteral("ID_ENTIDADE"),
+                                                          QString::fromLatin1(e.key), f.value())
+                                    : findEmitter(f.value());
+        if (session::EntidadeAtiva(entityIdentifier(id)) == 0) return refuse(ctx, MessageType::Error, u(e.message));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool runLogisticsRules(SaveContext& ctx)
+{
+    if (!checkPriceTableNumbers(ctx) || !checkStockMovements(ctx)) return false;
+    Field& weightBreak = col(ctx, "LIMITE_QUEBRA_PESO");
+    if (blank(weightBreak)) weightBreak.setValue(0);
+    return resolveCommissionSpecies(ctx)
+        && resolveEmitter(ctx)
+        && checkLabelLayouts(ctx)
+        && checkCancellationStockReversal(ctx)
+        && checkPendingReceiptDays(ctx)
+        && resolveExpenses(ctx)
+        && checkFreightClosing(ctx)
+        && checkReceivingWarehouse(ctx)
+        && checkDiscountCondition(ctx)
+        && checkActiveEntities(ctx);
+}
+
+}  // namespace parameters
