@@ -544,7 +544,8 @@ TEST(RecordStatement, TheBlockThatWritesTheDanfeTextCommitsInsideItOnBlockEngine
     const QString update = QStringLiteral("UPDATE KORVA_VEN.PARAMETROS\nSET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE\n"
                                           "WHERE  CODIGO_EMPRESA = :CODIGO_EMPRESA");
     const auto oracle = platform::data::makeDialect(Engine::Oracle)->withCommit(update);
-    EXPECT_EQ(oracle.sql, QStringLiteral("begin\n") + update + QStringLiteral("\ncommit;\nend ;"));
+    // The update ends with its terminator inside the block, or the server refuses the block.
+    EXPECT_EQ(oracle.sql, QStringLiteral("begin\n") + update + QStringLiteral(";\ncommit;\nend ;"));
     EXPECT_FALSE(oracle.commitAfter);
     for (Engine e : {Engine::Sqlite, Engine::Postgres}) {
         const auto other = platform::data::makeDialect(e)->withCommit(update);

@@ -232,7 +232,10 @@ public:
     QString serverTime() const override { return QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"); }
     CommittingStatement withCommit(const QString& statement) const override
     {
-        return {QStringLiteral("begin\n") + statement + QStringLiteral("\ncommit;\nend ;"), false};
+        // Inside the block every statement needs its terminator.
+        QString body = statement.trimmed();
+        if (!body.endsWith(QLatin1Char(';'))) body += QLatin1Char(';');
+        return {QStringLiteral("begin\n") + body + QStringLiteral("\ncommit;\nend ;"), false};
     }
     QString currentUser() const override { return QStringLiteral("select user \"USER\" from dual"); }
     Statement enableRole(const QString& role, const QString& password) const override
