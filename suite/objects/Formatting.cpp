@@ -101,6 +101,27 @@ QVariant formatCnpj(const QVariant& value)
     return punctuate(value, QStringLiteral("99.999.999/9999-99"));
 }
 
+namespace {
+
+// Number formats made of 0 and 9 digits, as the suite's SQL uses them ('09', '0000'):
+// a leading blank holds the sign's place, '0' positions always print a digit.
+QVariant numberToChar(const QVariant& value, const QVariant& format)
+{
+    if (value.isNull()) return {};
+    const QString fmt = format.toString();
+    static const QRegularExpression digitsFormat(QStringLiteral("^[09]+$"));
+    if (!digitsFormat.match(fmt).hasMatch()) return value.toString();
+    const qint64 n = qRound64(value.toDouble());
+    QString digits = QString::number(qAbs(n));
+    if (digits.size() > fmt.size()) return QString(fmt.size() + 1, QLatin1Char('#'));
+    const qsizetype firstZero = fmt.indexOf(QLatin1Char('0'));
+    const qsizetype minDigits = firstZero < 0 ? 1 : fmt.size() - firstZero;
+    digits = digits.rightJustified(minDigits, QLatin1Char('0'));
+    return QString(n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits.rightJustified(fmt.size(), QLatin1Char(' '));
+}
+
+}  // namespace
+
 void registerFormattingObjects(Connection& c)
 {
     namespace sq = platform::data::sqlite;
@@ -112,6 +133,8 @@ void registerFormattingObjects(Connection& c)
                          [](CallContext&, const QVariantList& a) { return formatCpf(a.value(0)); });
     sq::registerFunction(c, QStringLiteral("KORVA.FORMATA_CNPJ"), 1,
                          [](CallContext&, const QVariantList& a) { return formatCnpj(a.value(0)); });
+    sq::registerFunction(c, QStringLiteral("TO_CHAR"), 2,
+                         [](CallContext&, const QVariantList& a) { return numberToChar(a.value(0), a.value(1)); });
 }
 
 }  // namespace suite::objects

@@ -122,6 +122,13 @@ TEST_F(Embedded, SequencesAndRegisteredFunctions)
     }
 }
 
+TEST_F(Embedded, LetterCaseAsOnTheServerEngines)
+{
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT UPPER('ação d''ávila')")).toString(), QStringLiteral("AÇÃO D'ÁVILA"));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT LOWER('ÇÃO')")).toString(), QStringLiteral("ção"));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT CASE WHEN 'Avila' LIKE 'avi%' THEN 1 ELSE 0 END")).toInt(), 0);
+}
+
 TEST_F(Embedded, DeclaredTypesReadBack)
 {
     c.exec(QStringLiteral("CREATE TABLE KORVA.TIPOS (F NUMBER(1), S NUMBER(4), C NUMBER(8), D NUMBER(15,2), T VARCHAR2(10), "

@@ -213,6 +213,11 @@ TEST_F(SuiteTest, DigitsAndTaxpayerNumbers)
             EXPECT_LE(got.toString().size(), 19);
         }
     }
+    // Number formats of digits keep a blank where the sign goes.
+    const QString toChar = QStringLiteral("SELECT TO_CHAR(:n, :f) FROM DUAL");
+    EXPECT_EQ(c->scalar(toChar, {{QStringLiteral("n"), 5}, {QStringLiteral("f"), QStringLiteral("09")}}).toString(), QStringLiteral(" 05"));
+    EXPECT_EQ(c->scalar(toChar, {{QStringLiteral("n"), 123}, {QStringLiteral("f"), QStringLiteral("09")}}).toString(), QStringLiteral("###"));
+    EXPECT_EQ(c->scalar(toChar, {{QStringLiteral("n"), -7}, {QStringLiteral("f"), QStringLiteral("999")}}).toString(), QStringLiteral("-  7"));
 }
 
 TEST_F(SuiteTest, SequencesCountOnIndependently)

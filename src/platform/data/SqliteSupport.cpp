@@ -255,6 +255,15 @@ void installBuiltins(Connection& c)
         if (r.isEmpty()) throw DatabaseError(QStringLiteral("sequence %1 does not exist").arg(name));
         return r.first();
     });
+    // Letter case as the server engines see it: LIKE tells cases apart, and UPPER/LOWER
+    // know accented letters.
+    execute(handle(c), QStringLiteral("PRAGMA case_sensitive_like = ON"));
+    registerFunction(c, QStringLiteral("UPPER"), 1, [](CallContext&, const QVariantList& a) -> QVariant {
+        return a.value(0).isNull() ? QVariant() : QVariant(a.value(0).toString().toUpper());
+    });
+    registerFunction(c, QStringLiteral("LOWER"), 1, [](CallContext&, const QVariantList& a) -> QVariant {
+        return a.value(0).isNull() ? QVariant() : QVariant(a.value(0).toString().toLower());
+    });
     registerFunction(c, QStringLiteral("SESSION_USER_NAME"), 0, [](CallContext& ctx, const QVariantList&) -> QVariant {
         return ctx.connection->settings().userName.toUpper();
     });
