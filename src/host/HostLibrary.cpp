@@ -1,6 +1,6 @@
 #include "host/HostLibrary.h"
 
-#include "host/EmpresasPermitidasWindow.h"
+#include "parameters/ui/U_ParametrosVenda.h"
 #include "platform/data/Errors.h"
 #include "session/DatabaseRoutines.h"
 #include "session/HostSettings.h"
@@ -102,7 +102,7 @@ void runModal(QWidget& window)
 QWidget* createListForm()
 {
     if (const ListFormFactory& f = factoryOverride()) return f();
-    return new EmpresasPermitidasWindow(requireConnected().DBXConnection);
+    return new parameters_ui::TF_ParametrosVenda(nullptr, &requireConnected().DBXConnection);
 }
 
 void traceCompany(const char* entryPoint)

@@ -5,7 +5,8 @@
 #include "session/DatabaseRoutines.h"
 
 #include <QProcess>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 
 using namespace session_test;
 using platform::data::DatabaseError;
@@ -35,8 +36,10 @@ protected:
         SessionTest::SetUp();
         host::initializeLibrary();
         host::setModalRunner([this](QWidget& w) {
-            auto* grid = w.findChild<QTableWidget*>();
-            shownModally.push_back({w.windowTitle(), grid ? grid->rowCount() : -1});
+            w.show();  // the list is read when the window is shown
+            auto* grid = w.findChild<QTableView*>();
+            shownModally.push_back({w.windowTitle(), grid ? grid->model()->rowCount() : -1});
+            w.hide();
         });
     }
 
@@ -122,8 +125,12 @@ TEST_F(HostTest, ModalListOpensOnlyWhenTheClocksAgree)
         host::Ex_F_ParametrosVenda(1);
         if (c.opens) {
             ASSERT_EQ(shownModally.size(), 1) << c.localOffset;
-            EXPECT_EQ(shownModally[0].title, QStringLiteral("Parâmetros de Venda"));
-            EXPECT_EQ(shownModally[0].rows, 3);  // the companies the user may work in
+            EXPECT_EQ(shownModally[0].title, QStringLiteral("Parâmetros Módulo de Vendas"));
+            // the parameter rows of the companies the user may work in
+            EXPECT_EQ(shownModally[0].rows, session::Global_Library->DBXConnection
+                                                .scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA "
+                                                                       "IN (SELECT X.CODIGO_EMPRESA FROM KORVA.EMPRESAS_PERMITIDAS X)"))
+                                                .toInt());
             EXPECT_TRUE(messages.isEmpty());
         } else {
             EXPECT_TRUE(shownModally.isEmpty()) << c.localOffset;

@@ -1,0 +1,162 @@
+#include "parameters/ui/U_ParametrosVenda.h"
+
+#include "editor/shell/U_ParametrosVendaDetalhe.h"
+#include "parameters/Record.h"
+#include "parameters/SaveRules.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Query.h"
+#include "platform/ui/DBGrid.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace parameters_ui {
+
+using platform::data::Query;
+
+QPointer<editor::TF_ParametrosVendaDetalhe> F_ParametrosVendaDetalhe;
+
+TF_ParametrosVenda::TF_ParametrosVenda(QWidget* parent, platform::data::Connection* connection)
+    : TCF_EntryGridXE(parent, connection)
+{
+    setObjectName(QStringLiteral("F_ParametrosVenda"));
+    setWindowTitle(QString::fromUtf8("Parâmetros Módulo de Vendas"));
+    resize(760, 480);
+
+    btnFiltro->hide();
+    btnImprime->hide();
+
+    parameters::configureMainTable(*MainTable);
+    if (platform::data::Connection* c = TCF_Global_FormXE::connection()) MainTable->setSql(parameters::mainTableSql(c->dialect()));
+    MainTable->onAfterInsert = [this](Query& q) { MainTableAfterInsert(q); };
+    MainTable->onBeforePost = [this](Query& q) { MainTableBeforePost(q); };
+
+    Q_ObservacaoBloqueioDevolucao = new Query(TCF_Global_FormXE::connection(), this);
+    parameters::configureObservacaoBloqueioDevolucao(*Q_ObservacaoBloqueioDevolucao, *MainTable);
+    Q_ObservacaoBloqueioDevolucao->setObjectName(QStringLiteral("Q_ObservacaoBloqueioDevolucao"));
+    DS_ObservacaoBloqueioDevolucao = new platform::data::DataSource(Q_ObservacaoBloqueioDevolucao, this);
+    DS_ObservacaoBloqueioDevolucao->setObjectName(QStringLiteral("DS_ObservacaoBloqueioDevolucao"));
+
+    cxGridParametros = new platform::ui::DBGrid(clientArea());
+    cxGridParametros->setObjectName(QStringLiteral("cxGridParametros"));
+    cxGridParametros->setDataSource(dsMainTable);
+    cxGridParametros->setColumns({platform::ui::GridColumn(QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 90),
+                                  platform::ui::GridColumn(QStringLiteral("RAZAO_SOCIAL"), QString::fromUtf8("Razão Social"))});
+    cxGridParametros->setReadOnly(true);
+    cxGridParametros->setRowSelect(true);
+    cxGridParametros->horizontalHeader()->setStretchLastSection(true);
+    cxGridParametros->viewport()->installEventFilter(this);
+    clientLayout()->addWidget(cxGridParametros, 1);
+
+    OnShow = [this] { FormShow(); };
+}
+
+bool TF_ParametrosVenda::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double click anywhere on the grid, also on an empty one, changes the row.
+    if (watched == cxGridParametros->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        framework::runHandler([this] { cxGridParametrosDBTVDblClick(); });
+        return true;
+    }
+    return TCF_EntryGridXE::eventFilter(watched, event);
+}
+
+// ---- events ----
+
+void TF_ParametrosVenda::FormShow()
+{
+    btnLocalizaClick();
+}
+
+void TF_ParametrosVenda::MainTableAfterOpen(Query& dataSet)
+{
+    TCF_EntryGridXE::MainTableAfterOpen(dataSet);
+    parameters::mainTableAfterOpen(dataSet);
+}
+
+void TF_ParametrosVenda::MainTableAfterInsert(Query& dataSet)
+{
+    parameters::mainTableAfterInsert(dataSet);
+}
+
+void TF_ParametrosVenda::MainTableBeforePost(Query&)
+{
+    // Only the editor posts the row, and the rules read it.
+    if (!F_ParametrosVendaDetalhe) return;
+    if (!parameters::runSaveSequence(*F_ParametrosVendaDetalhe)) throw platform::data::Abort();
+}
+
+void TF_ParametrosVenda::MainTableAfterPost(Query& dataSet)
+{
+    const QString danfe = F_ParametrosVendaDetalhe ? F_ParametrosVendaDetalhe->danfeText()
+                                                   : dataSet.fieldByName(QStringLiteral("DADOS_ADICIONAIS_DANFE")).asString();
+    parameters::writeDanfeText(dataSet, danfe);
+    TCF_EntryGridXE::MainTableAfterPost(dataSet);
+    parameters::applyMainTable(dataSet);
+}
+
+// ---- commands ----
+
+editor::TF_ParametrosVendaDetalhe* TF_ParametrosVenda::newEditor(QWidget* owner)
+{
+    auto* window = new editor::TF_ParametrosVendaDetalhe(owner, dsMainTable, Q_ObservacaoBloqueioDevolucao);
+    F_ParametrosVendaDetalhe = window;
+    return window;
+}
+
+void TF_ParametrosVenda::btnLocalizaClick()
+{
+    MainTable->close();
+    MainTable->open();
+}
+
+void TF_ParametrosVenda::btnNovoClick()
+{
+    const auto reload = [this] {
+        F_ParametrosVendaDetalhe.clear();
+        MainTable->close();
+        MainTable->open();
+    };
+    try {
+        const std::unique_ptr<editor::TF_ParametrosVendaDetalhe> window(newEditor(this));
+        window->NovoRegistro(*MainTable);
+    } catch (...) {
+        reload();
+        throw;
+    }
+    reload();
+}
+
+void TF_ParametrosVenda::btnAlteraClick()
+{
+    const auto reload = [this] {
+        F_ParametrosVendaDetalhe.clear();
+        btnLocalizaClick();
+    };
+    try {
+        // Owned by the application object: a window without a parent.
+        const std::unique_ptr<editor::TF_ParametrosVendaDetalhe> window(newEditor(nullptr));
+        window->AlteraRegistro(*MainTable);
+    } catch (...) {
+        reload();
+        throw;
+    }
+    reload();
+}
+
+void TF_ParametrosVenda::cxGridParametrosDBTVDblClick()
+{
+    btnAlteraClick();
+}
+
+void TF_ParametrosVenda::btnExcluiClick()
+{
+    std::unique_ptr<editor::TF_ParametrosVendaDetalhe> window(newEditor(this));
+    window->ExcluiRegistro(*MainTable, true, 0);
+}
+
+}  // namespace parameters_ui

@@ -1,0 +1,59 @@
+#pragma once
+// The list of the sales-parameter rows, one per company the user may work in, and
+// the starting point of creating, changing and deleting a company's parameters in
+// the editor. MainTable is the record query; the editor edits its current row.
+
+#include "framework/C_EntryGridXE.h"
+
+#include <QPointer>
+
+namespace platform::data {
+class DataSource;
+class Query;
+}  // namespace platform::data
+
+namespace platform::ui {
+class DBGrid;
+}
+
+namespace editor {
+class TF_ParametrosVendaDetalhe;
+}
+
+namespace parameters_ui {
+
+// The editor window now open from the list (null when none).
+extern QPointer<editor::TF_ParametrosVendaDetalhe> F_ParametrosVendaDetalhe;
+
+class TF_ParametrosVenda : public framework::TCF_EntryGridXE {
+    Q_OBJECT
+
+public:
+    explicit TF_ParametrosVenda(QWidget* parent = nullptr, platform::data::Connection* connection = nullptr);
+
+    platform::ui::DBGrid* cxGridParametros = nullptr;
+    platform::data::Query* Q_ObservacaoBloqueioDevolucao = nullptr;
+    platform::data::DataSource* DS_ObservacaoBloqueioDevolucao = nullptr;
+
+    void FormShow();
+    void btnLocalizaClick() override;
+    void btnNovoClick() override;
+    void btnAlteraClick() override;
+    void cxGridParametrosDBTVDblClick();
+    void btnExcluiClick() override;
+
+    void MainTableAfterOpen(platform::data::Query& dataSet) override;
+    void MainTableAfterPost(platform::data::Query& dataSet) override;
+    void MainTableAfterInsert(platform::data::Query& dataSet);
+    // Runs the save rules with the open editor; throws Abort when one refuses.
+    void MainTableBeforePost(platform::data::Query& dataSet);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The editor of one command: created, stored in F_ParametrosVendaDetalhe and released after.
+    editor::TF_ParametrosVendaDetalhe* newEditor(QWidget* owner);
+};
+
+}  // namespace parameters_ui

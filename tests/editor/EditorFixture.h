@@ -1,0 +1,133 @@
+#pragma once
+// The list window and the editor on a copy of the demo group (created once per test
+// program), in the session the host opens. Message boxes are recorded and answered
+// from a script; the editor's modal showing is driven by the test's handler.
+
+#include "editor/shell/U_ParametrosVendaDetalhe.h"
+#include "parameters/ui/U_ParametrosVenda.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "session/Interaction.h"
+#include "session/U_Global_Library.h"
+#include "suite/Database.h"
+#include "suite/demo/DemoDatabase.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace editor_test {
+
+using editor::TF_ParametrosVendaDetalhe;
+using parameters_ui::TF_ParametrosVenda;
+using platform::data::Connection;
+using platform::data::DataSetState;
+using platform::data::Query;
+
+inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct DemoTemplate {
+    QTemporaryDir dir;
+    suite::Credentials credentials;
+
+    DemoTemplate()
+    {
+        suite::installEmbeddedObjects();
+        credentials = suite::demo::createDemoDatabase(dir.filePath(QStringLiteral("demo.db")), suite::DemoOptions{}, false);
+    }
+};
+
+inline DemoTemplate& demoTemplate()
+{
+    static DemoTemplate t;
+    return t;
+}
+
+class EditorTest : public ::testing::Test {
+public:
+    static constexpr int kCompany = 2;
+
+    QTemporaryDir dir;
+    std::unique_ptr<TF_ParametrosVenda> list;
+    QStringList messages;         // every box shown, in order
+    QList<int> answers;           // answers to the questions (Yes/No boxes), in order
+    std::function<void(TF_ParametrosVendaDetalhe&)> drive;  // what the user does in the editor
+    int editorsShown = 0;
+
+    void SetUp() override
+    {
+        const QDir from(demoTemplate().dir.path());
+        for (const QString& f : from.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(dir.path()).filePath(f)));
+        qputenv("KORVA_ROLE_PASSWORD", demoTemplate().credentials.rolePassword.toUtf8());
+        qunsetenv("KORVA_CREDENTIALS");
+
+        session::Global_Library = new session::TGlobal_Library();
+        Connection& c = connection();
+        c.settings().serverName = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
+        c.settings().userName = demoTemplate().credentials.demoUser;
+        c.settings().password = demoTemplate().credentials.demoPassword;
+        c.settings().params.insert(QStringLiteral("DEFAULT COMPANY"), QString::number(kCompany));
+        c.open();
+
+        platform::ui::setMessageBoxHandler([this](const platform::ui::MessageBoxRequest& r) {
+            messages << r.text;
+            if (r.buttons == platform::ui::MessageButtons::Ok) return int(platform::ui::mrOk);
+            if (answers.isEmpty()) {
+                ADD_FAILURE() << "unexpected question: " << r.text.toStdString();
+                return int(platform::ui::mrCancel);
+            }
+            return answers.takeFirst();
+        });
+        session::setMessageHandler([this](const session::MessageRequest& m) {
+            messages << m.text;
+            return QMessageBox::Ok;
+        });
+        platform::ui::setModalHandler([this](QDialog& window) {
+            auto* editor = qobject_cast<TF_ParametrosVendaDetalhe*>(&window);
+            ASSERT_NE(editor, nullptr);
+            ++editorsShown;
+            if (drive) drive(*editor);
+        });
+
+        list = std::make_unique<TF_ParametrosVenda>();
+        list->show();  // reads the list
+    }
+
+    void TearDown() override
+    {
+        list.reset();
+        platform::ui::setModalHandler({});
+        platform::ui::setMessageBoxHandler({});
+        session::setMessageHandler({});
+        delete session::Global_Library;
+        session::Global_Library = nullptr;
+        qunsetenv("KORVA_ROLE_PASSWORD");
+    }
+
+    Connection& connection() { return session::Global_Library->DBXConnection; }
+    Query& mainTable() { return *list->MainTable; }
+    QVariant scalar(const QString& sql) { return connection().scalar(sql); }
+    int parameterRows() { return scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS")).toInt(); }
+    QVariant stored(const QString& column, int company)
+    {
+        return connection().scalar(QStringLiteral("SELECT %1 FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :k").arg(column),
+                                   {{QStringLiteral("k"), company}});
+    }
+    bool select(int company) { return mainTable().locate({QStringLiteral("CODIGO_EMPRESA")}, {company}); }
+};
+
+}  // namespace editor_test
