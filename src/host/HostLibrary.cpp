@@ -1,5 +1,7 @@
 #include "host/HostLibrary.h"
 
+#include "framework/C_PesquisaGlobal7.h"
+#include "framework/C_PesquisaGlobalXE.h"
 #include "parameters/ui/U_ParametrosVenda.h"
 #include "platform/data/Errors.h"
 #include "session/DatabaseRoutines.h"
@@ -16,6 +18,7 @@
 #include <QVector>
 
 #include <memory>
+#include <utility>
 
 namespace host {
 
@@ -132,9 +135,25 @@ bool ensureApplication()
     return true;
 }
 
+// The two search dialogs live as long as the library; being windows, they need the
+// application object, so they are made at the first call that has one.
+void createSearchDialogs()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    if (!framework::F_PesquisaGlobal7) framework::F_PesquisaGlobal7 = new framework::TF_PesquisaGlobal7();
+    if (!framework::F_PesquisaGlobalXE) framework::F_PesquisaGlobalXE = new framework::TF_PesquisaGlobalXE();
+}
+
+void freeSearchDialogs()
+{
+    delete std::exchange(framework::F_PesquisaGlobalXE, nullptr);
+    delete std::exchange(framework::F_PesquisaGlobal7, nullptr);
+}
+
 void DBSyncXE(const QString& settings)
 {
     ensureApplication();
+    createSearchDialogs();
     session::TGlobal_Library& s = requireSession();
     session::applyHostSettings(s.DBXConnection.settings(), settings);
     s.DBXConnection.open();
@@ -192,6 +211,7 @@ void LibExit()
     // List windows cannot outlive the library's code.
     for (const QPointer<QWidget>& w : std::as_const(keptListForms)) delete w.data();
     keptListForms.clear();
+    freeSearchDialogs();
     delete session::Global_Library;
     session::Global_Library = nullptr;
     if (ownApplication) {

@@ -1,5 +1,7 @@
 #include "session/Interaction.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include <QApplication>
 
 namespace session {
@@ -42,9 +44,25 @@ QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString& c
         qWarning("%s: %s", qUtf8Printable(caption), qUtf8Printable(text));
         return defaultButton != QMessageBox::NoButton ? defaultButton : QMessageBox::Ok;
     }
-    QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
-    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    // The real box comes from the one message-box helper of the library.
+    platform::ui::MessageBoxRequest request;
+    request.caption = caption;
+    request.text = text;
+    switch (icon) {
+    case QMessageBox::Critical: request.kind = platform::ui::MessageKind::Error; break;
+    case QMessageBox::Warning: request.kind = platform::ui::MessageKind::Warning; break;
+    case QMessageBox::Question: request.kind = platform::ui::MessageKind::Confirmation; break;
+    default: request.kind = platform::ui::MessageKind::Information; break;
+    }
+    if (buttons.testFlag(QMessageBox::Cancel)) request.buttons = buttons.testFlag(QMessageBox::Yes) ? platform::ui::MessageButtons::YesNoCancel
+                                                                                                     : platform::ui::MessageButtons::OkCancel;
+    else if (buttons.testFlag(QMessageBox::Yes)) request.buttons = platform::ui::MessageButtons::YesNo;
+    switch (platform::ui::messageBox(request, QApplication::activeWindow())) {
+    case platform::ui::mrYes: return QMessageBox::Yes;
+    case platform::ui::mrNo: return QMessageBox::No;
+    case platform::ui::mrCancel: return QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+    }
 }
 
 MessageHandler setMessageHandler(MessageHandler handler)

@@ -1,5 +1,5 @@
-// The whole save sequence: a demo row passes it unchanged, and each part runs in its
-// place (the first refusal ends the sequence; the Safe Trace customer reset runs after
+// The whole save sequence: a demo row passes it unchanged, a new row with the standard
+// settings does not, and each part runs in its place (the first refusal ends the sequence; the Safe Trace customer reset runs after
 // the reminder and cancellation jobs and before the credit jobs and the last block).
 
 #include "SaveRulesFixture.h"
@@ -30,6 +30,28 @@ TEST_F(SaveRulesTest, DemoRowPassesTheWholeSequenceUnchanged)
     mainTable->post();
     mainTable->applyUpdates();
     mainTable->commitUpdates();
+}
+
+// A new row keeps the standard settings: its rural series "1" is out of range. With the
+// series fixed, the sequence goes on and stops at the invoice cancellation, whose write-off
+// type a new row does not have yet.
+TEST_F(SaveRulesTest, NewRowWithStandardSettingsIsRefusedAtTheRuralSeries)
+{
+    mainTable->cancel();
+    mainTable->append();
+    set("CODIGO_EMPRESA", 8);
+
+    EXPECT_FALSE(parameters::runSaveSequence(*ctx));
+    EXPECT_EQ(ctx->messages, (QVector<Message>{{MessageType::Error,
+                                                u("Série de NF-e Entrada Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!"), {}}}));
+
+    ctx->messages.clear();
+    set("SERIE_NFE_ENT_PRODUTOR_RURAL", QStringLiteral("920"));
+    set("SERIE_NFE_SAI_PRODUTOR_RURAL", QStringLiteral("920"));
+    EXPECT_FALSE(parameters::runSaveSequence(*ctx));
+    EXPECT_EQ(ctx->messages,
+              (QVector<Message>{{MessageType::Error, u("É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!"), {}}}));
+    EXPECT_TRUE(ctx->focus.isEmpty());
 }
 
 std::vector<RuleCase> cases()

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include "platform/ui/Dialogs.h"
+
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
@@ -28,8 +30,7 @@ ErrorReporter& reporterSlot()
 void defaultReporter(QWidget* context, const QString& message)
 {
     QWidget* parent = context ? context->window() : nullptr;
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok, parent);
-    box.exec();
+    messageBox({MessageKind::Error, QApplication::applicationDisplayName(), message, MessageButtons::Ok}, parent);
 }
 
 // While set, the focus is returning to a control whose exit failed: the control that
