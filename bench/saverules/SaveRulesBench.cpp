@@ -16,6 +16,7 @@
 #include "parameters/ParametrosVendaJobs.h"
 #include "parameters/Record.h"
 #include "parameters/SaveRules.h"
+#include "tests/saverules/RecordingSaveContext.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "session/DatabaseRoutines.h"
@@ -79,104 +80,10 @@ Time median(std::vector<Time> times)
     return times[times.size() / 2];
 }
 
-// The editor as the save rules see it, without a window: every question is answered
-// Yes, messages and focus requests are recorded, the editor's own queries are read
-// from the database as the editor reads them.
-class Editor : public parameters::SaveContext {
+// The editor as the save rules see it, without a window: every question is answered Yes.
+class Editor : public saverules_test::EditorContext {
 public:
-    Editor(Connection& c, Query& row) : c_(c), row_(row) {}
-
-    QStringList messages;
-    QStringList questions;
-    int unifiedChart = 0;
-
-    Connection& connection() override { return c_; }
-    Query& row() override { return row_; }
-    void showMessage(MessageType, const QString& text, const QString&) override { messages << text; }
-    bool askYesNo(const QString& text, const QString&) override
-    {
-        questions << text;
-        return true;
-    }
-    void focusControl(const QString&, const QString&, const QString&) override {}
-    void focusGridRow(const QString&, const QString&, const QString&) override {}
-    QDateTime serverNow() override { return session::DataServidor(); }
-
-    QString companyName() override
-    {
-        return c_.scalar(QStringLiteral("SELECT NOME FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :k"), {{QStringLiteral("k"), company()}})
-            .toString();
-    }
-    bool reopenAgentPermissions(double company) override
-    {
-        return c_.exec(QStringLiteral("SELECT 1 FROM korva_ven.permissao_tipo_agente WHERE id_parametro = :id_parametro"),
-                       {{QStringLiteral("id_parametro"), company}})
-            .next();
-    }
-    int unifiedChartOfAccounts() override { return unifiedChart; }
-    std::optional<LedgerAccount> advanceAccount() override
-    {
-        const QVariant conta = row_.fieldByName(QStringLiteral("CONTA")).value();
-        if (unifiedChart != 1 || conta.isNull()) return std::nullopt;
-        return account(QStringLiteral("C.CONTA = :conta AND (C.CODIGO_EMPRESA = :codigo_empresa OR C.CODIGO_EMPRESA IN "
-                                      "(SELECT F.CODIGO_EMPRESA FROM korva_fis.filial F WHERE F.codigo_empresa_filial = :codigo_empresa))"),
-                       {{QStringLiteral("conta"), conta}, {QStringLiteral("codigo_empresa"), company()}});
-    }
-    LedgerAccount checkCommitmentAccount(const QVariant& commitment) override
-    {
-        return account(QStringLiteral("C.CODIGO_CONTA_CONTABIL = (SELECT E.ID_CONTA_CONTABIL FROM korva_ger.empenho E "
-                                      "WHERE E.CODIGO_EMPENHO = :codigo_empenho)"),
-                       {{QStringLiteral("codigo_empenho"), commitment}});
-    }
-    QString danfeText() override { return row_.fieldByName(QStringLiteral("DADOS_ADICIONAIS_DANFE")).asString(); }
-    bool safeTraceHasCustomers() override
-    {
-        return c_.exec(QStringLiteral("SELECT 1 FROM korva_fin.cliente WHERE ativo_safe_trace = 1")).next();
-    }
-    QString registrationTypeText() override { return row_.fieldByName(QStringLiteral("CODIGO_TIPO_CADASTRO")).asString(); }
-    QString returnsBlockObservation() override { return {}; }
-    bool hasFocus(const QString&) override { return false; }
-    QString controlText(const QString& control) override
-    {
-        if (control == QLatin1String("Lbl_CategoriaEntrada")) return QStringLiteral("Categoria de Entrada");
-        if (control == QLatin1String("Lbl_TipoDespesaComplemento")) return QStringLiteral("Tipo Despesa Complemento");
-        if (control == QLatin1String("dbLayoutTesteira")) return row_.fieldByName(QStringLiteral("ID_LAYOUT_TESTEIRA_RECEPCAO")).asString();
-        if (control == QLatin1String("dbLayoutTendal")) return row_.fieldByName(QStringLiteral("ID_LAYOUT_TENDAL_RECEPCAO")).asString();
-        return {};
-    }
-
-private:
-    double company() const { return row_.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(); }
-
-    // Q_ContaContabil / Q_ContaContabilAnt on the account the condition finds.
-    LedgerAccount account(const QString& condition, const Params& params)
-    {
-        LedgerAccount a;
-        Query q(&c_);
-        q.setSql(QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, C.POSSUI_CENTRO_CUSTO,\n"
-                                "(SELECT COUNT(*) FROM korva_fis.conta_contabil_objeto_custo X\n"
-                                " WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
-                                "(SELECT MIN(X.CODIGO_OBJETO_CUSTO) FROM korva_fis.conta_contabil_objeto_custo X\n"
-                                " WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) OBJETO\n"
-                                "FROM korva_fis.conta_contabil C WHERE ")
-                 + condition);
-        for (const Param& p : params) q.paramByName(p.name).setValue(p.value);
-        q.open();
-        if (q.isEmpty()) return a;
-        a.codigoContaContabil = q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value();
-        a.possuiCentroCusto = q.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInt();
-        a.possuiObjetoCusto = q.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInt();
-        if (a.possuiObjetoCusto == 1) {
-            a.codigoObjetoCusto = q.fieldByName(QStringLiteral("OBJETO")).value();
-            a.descricaoObjetoCusto = c_.scalar(QStringLiteral("SELECT DESCRICAO FROM korva_ger.objeto_custo WHERE codigo_objeto_custo = :k"),
-                                               {{QStringLiteral("k"), a.codigoObjetoCusto}})
-                                         .toString();
-        }
-        return a;
-    }
-
-    Connection& c_;
-    Query& row_;
+    Editor(Connection& c, Query& row) : EditorContext(c, row) { unscriptedAnswer = true; }
 };
 
 // A statement as the connection's log shows it: the text with its whitespace
@@ -360,7 +267,7 @@ public:
         std::printf("row of company %d, every job family on: the sequence %s (%lld messages, %lld questions)\n", kCompany,
                     passed ? "passes" : "REFUSES", static_cast<long long>(editor_->messages.size()),
                     static_cast<long long>(editor_->questions.size()));
-        for (const QString& m : editor_->messages) std::printf("    message: %s\n", qPrintable(m));
+        for (const saverules_test::Message& m : editor_->messages) std::printf("    message: %s\n", qPrintable(m.text));
         std::printf("  whole sequence           %8.2f ms wall, %8.2f ms cpu (median of %d)\n", seq.wall, seq.cpu, kRuns);
         std::printf("  its %3d look-ups alone   %8.2f ms wall, %8.2f ms cpu (same SELECTs, same parameters, bare connection)\n", selects,
                     look.wall, look.cpu);

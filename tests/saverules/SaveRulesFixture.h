@@ -6,6 +6,7 @@
 // database as the editor would.
 
 #include "parameters/Record.h"
+#include "tests/saverules/RecordingSaveContext.h"
 #include "parameters/SaveRules.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -43,12 +44,6 @@ using platform::data::Query;
 
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-struct Message {
-    MessageType type = MessageType::Information;
-    QString text;
-    QString caption;
-    bool operator==(const Message&) const = default;
-};
 
 inline void PrintTo(const Message& m, std::ostream* os)
 {
@@ -57,14 +52,6 @@ inline void PrintTo(const Message& m, std::ostream* os)
     if (!m.caption.isEmpty()) *os << " (" << m.caption.toStdString() << ")";
 }
 
-// A focus request: a control on a tab and page, or a vertical grid's row.
-struct Focus {
-    QString tab;
-    QString subPage;
-    QString control;
-    QString gridRow;
-    bool operator==(const Focus&) const = default;
-};
 
 inline void PrintTo(const Focus& f, std::ostream* os)
 {
@@ -73,130 +60,6 @@ inline void PrintTo(const Focus& f, std::ostream* os)
     if (!f.tab.isEmpty()) *os << " on " << f.tab.toStdString() << "/" << f.subPage.toStdString();
 }
 
-// The editor as the rules see it.
-class EditorContext : public parameters::SaveContext {
-public:
-    EditorContext(Connection& c, Query& row) : c_(c), row_(row) {}
-
-    QVector<Message> messages;
-    QVector<Focus> focus;
-    QStringList questions;
-    QList<bool> answers;  // answers to the questions, in order
-
-    int unifiedChart = 0;
-    QString focusedControl;
-    QString observation;
-    // When set, replaces what the editor's Q_ContaContabilAnt would hold.
-    std::optional<std::optional<LedgerAccount>> advance;
-    QHash<QString, QString> captions = {
-        {QStringLiteral("Lbl_CategoriaEntrada"), QStringLiteral("Categoria de Entrada")},
-        {QStringLiteral("Lbl_TipoDespesaComplemento"), QStringLiteral("Tipo Despesa Complemento")},
-    };
-
-    Connection& connection() override { return c_; }
-    Query& row() override { return row_; }
-    void showMessage(MessageType type, const QString& text, const QString& caption) override { messages.push_back({type, text, caption}); }
-    bool askYesNo(const QString& text, const QString&) override
-    {
-        questions << text;
-        if (answers.isEmpty()) {
-            ADD_FAILURE() << "unexpected question: " << text.toStdString();
-            return false;
-        }
-        return answers.takeFirst();
-    }
-    void focusControl(const QString& tab, const QString& subPage, const QString& control) override
-    {
-        focus.push_back({tab, subPage, control, {}});
-    }
-    void focusGridRow(const QString& tab, const QString& grid, const QString& rowField) override
-    {
-        focus.push_back({tab, {}, grid, rowField});
-    }
-    QDateTime serverNow() override { return session::DataServidor(); }
-
-    QString companyName() override
-    {
-        return c_.scalar(QStringLiteral("SELECT NOME FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :k"), {{QStringLiteral("k"), company()}})
-            .toString();
-    }
-    bool reopenAgentPermissions(double company) override
-    {
-        return exists(QStringLiteral("SELECT 1 FROM korva_ven.permissao_tipo_agente WHERE id_parametro = :id_parametro"),
-                      {{QStringLiteral("id_parametro"), company}});
-    }
-    int unifiedChartOfAccounts() override { return unifiedChart; }
-    std::optional<LedgerAccount> advanceAccount() override
-    {
-        if (advance) return *advance;
-        const QVariant conta = row_.fieldByName(QStringLiteral("CONTA")).value();
-        if (unifiedChart != 1 || conta.isNull()) return std::nullopt;
-        return account(QStringLiteral("C.CONTA = :conta AND (C.CODIGO_EMPRESA = :codigo_empresa OR C.CODIGO_EMPRESA IN "
-                                      "(SELECT F.CODIGO_EMPRESA FROM korva_fis.filial F WHERE F.codigo_empresa_filial = :codigo_empresa))"),
-                       {{QStringLiteral("conta"), conta}, {QStringLiteral("codigo_empresa"), company()}});
-    }
-    LedgerAccount checkCommitmentAccount(const QVariant& commitment) override
-    {
-        return account(QStringLiteral("C.CODIGO_CONTA_CONTABIL = (SELECT E.ID_CONTA_CONTABIL FROM korva_ger.empenho E "
-                                      "WHERE E.CODIGO_EMPENHO = :codigo_empenho)"),
-                       {{QStringLiteral("codigo_empenho"), commitment}});
-    }
-    QString danfeText() override { return row_.fieldByName(QStringLiteral("DADOS_ADICIONAIS_DANFE")).asString(); }
-    bool safeTraceHasCustomers() override
-    {
-        return exists(QStringLiteral("SELECT 1 FROM korva_fin.cliente WHERE ativo_safe_trace = 1"), {});
-    }
-    QString registrationTypeText() override { return row_.fieldByName(QStringLiteral("CODIGO_TIPO_CADASTRO")).asString(); }
-    QString returnsBlockObservation() override { return observation; }
-    bool hasFocus(const QString& control) override { return control == focusedControl; }
-    QString controlText(const QString& control) override
-    {
-        if (captions.contains(control)) return captions.value(control);
-        if (control == QLatin1String("dbLayoutTesteira")) return row_.fieldByName(QStringLiteral("ID_LAYOUT_TESTEIRA_RECEPCAO")).asString();
-        if (control == QLatin1String("dbLayoutTendal")) return row_.fieldByName(QStringLiteral("ID_LAYOUT_TENDAL_RECEPCAO")).asString();
-        ADD_FAILURE() << "unexpected control text: " << control.toStdString();
-        return {};
-    }
-
-private:
-    double company() const { return row_.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(); }
-
-    bool exists(const QString& sql, const Params& params)
-    {
-        QSqlQuery q = c_.exec(sql, params);
-        return q.next();
-    }
-
-    // The facts of the ledger account the condition finds (Q_ContaContabil, Q_ContaContabilAnt).
-    LedgerAccount account(const QString& condition, const Params& params)
-    {
-        LedgerAccount a;
-        Query q(&c_);
-        q.setSql(QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, C.POSSUI_CENTRO_CUSTO,\n"
-                                "(SELECT COUNT(*) FROM korva_fis.conta_contabil_objeto_custo X\n"
-                                " WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
-                                "(SELECT MIN(X.CODIGO_OBJETO_CUSTO) FROM korva_fis.conta_contabil_objeto_custo X\n"
-                                " WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) OBJETO\n"
-                                "FROM korva_fis.conta_contabil C WHERE ")
-                 + condition);
-        for (const auto& p : params) q.paramByName(p.name).setValue(p.value);
-        q.open();
-        if (q.isEmpty()) return a;
-        a.codigoContaContabil = q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value();
-        a.possuiCentroCusto = q.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInt();
-        a.possuiObjetoCusto = q.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInt();
-        if (a.possuiObjetoCusto == 1) {
-            a.codigoObjetoCusto = q.fieldByName(QStringLiteral("OBJETO")).value();
-            a.descricaoObjetoCusto = c_.scalar(QStringLiteral("SELECT DESCRICAO FROM korva_ger.objeto_custo WHERE codigo_objeto_custo = :k"),
-                                               {{QStringLiteral("k"), a.codigoObjetoCusto}})
-                                         .toString();
-        }
-        return a;
-    }
-
-    Connection& c_;
-    Query& row_;
-};
 
 // The demo group, created once per test program.
 struct DemoTemplate {
@@ -252,6 +115,7 @@ public:
         mainTable->edit();
 
         ctx = std::make_unique<EditorContext>(c, *mainTable);
+        ctx->onUnexpected = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
         ctx->unifiedChart = session::ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
         // The session routines' own boxes (CategoriaAtiva) reach the same record.
         session::setMessageHandler([this](const session::MessageRequest& m) {
