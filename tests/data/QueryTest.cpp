@@ -282,6 +282,8 @@ TEST_F(QueryTest, ValuesAreConvertedToTheFieldType)
     EXPECT_THROW(data.setValue(QStringLiteral("31/02/2024")), DatabaseError);
 
     Field& nome = q->fieldByName(QStringLiteral("NOME"));
+    nome.setValue(QString());
+    EXPECT_TRUE(nome.isNull()) << "an empty text is stored as null, as on the server";
     nome.setReadOnly(true);
     EXPECT_THROW(nome.setValue(QStringLiteral("x")), DatabaseError);
 }

@@ -85,6 +85,8 @@ QVariant Field::convert(const QVariant& value) const
     }
     case FieldType::String:
     case FieldType::Memo:
+        // The suite's database keeps no empty texts: an empty text is null there.
+        if (isText && value.toString().isEmpty()) return QVariant(metaTypeOf(target));
         if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
             return QVariant(defaultNumberText(value.toDouble()));
         return toFieldValue(value, target);
