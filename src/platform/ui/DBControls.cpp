@@ -66,17 +66,8 @@ DBMemo::DBMemo(DataSource* source, const QString& fieldName, QWidget* parent) : 
 
 void DBMemo::updateRecord()
 {
-    if (!pending_) return;
-    Field* f = field();
-    if (!link().isBound() || !f) {
-        pending_ = false;
-        return;
-    }
-    if (!link().isEditing() && !link().edit()) {
-        pending_ = false;
-        refresh();
-        return;
-    }
+    Field* f = fieldForPendingText(pending_);
+    if (!f) return;
     f->setValue(toPlainText());
     pending_ = false;
 }
@@ -763,17 +754,8 @@ std::optional<double> DBSpinEdit::number() const
 
 void DBSpinEdit::updateRecord()
 {
-    if (!pending_) return;
-    Field* f = field();
-    if (!link().isBound() || !f) {
-        pending_ = false;
-        return;
-    }
-    if (!link().isEditing() && !link().edit()) {
-        pending_ = false;
-        refresh();
-        return;
-    }
+    Field* f = fieldForPendingText(pending_);
+    if (!f) return;
     const std::optional<double> n = number();
     if (!text().trimmed().isEmpty() && !n) throw DatabaseError(QStringLiteral("'%1' não é um número válido.").arg(text()));
     if (n && (*n < min_ || *n > max_))

@@ -64,17 +64,8 @@ QVariant DBEdit::valueOfText(const QString& text) const
 
 void DBEdit::updateRecord()
 {
-    if (!pending_) return;
-    Field* f = field();
-    if (!link().isBound() || !f) {
-        pending_ = false;
-        return;
-    }
-    if (!link().isEditing() && !link().edit()) {
-        pending_ = false;
-        refresh();
-        return;
-    }
+    Field* f = fieldForPendingText(pending_);
+    if (!f) return;
     f->setValue(valueOfText(enteredText()));
     pending_ = false;
 }

@@ -193,4 +193,20 @@ bool DataControl::writeValue(const QVariant& value)
     return ok;
 }
 
+platform::data::Field* DataControl::fieldForPendingText(bool& pending)
+{
+    if (!pending) return nullptr;
+    platform::data::Field* f = field();
+    if (!link().isBound() || !f) {
+        pending = false;
+        return nullptr;
+    }
+    if (!link().isEditing() && !link().edit()) {
+        pending = false;
+        refresh();
+        return nullptr;
+    }
+    return f;
+}
+
 }  // namespace platform::ui

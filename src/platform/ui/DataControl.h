@@ -96,6 +96,11 @@ protected:
     // Errors are reported; answers whether the value went in. The control shows the field after.
     bool writeValue(const QVariant& value);
 
+    // For a control holding typed text not yet written (pending): the field to write it
+    // into, with the query in edit. Null, with pending cleared, when there is nothing to
+    // write or the query may not edit (the control then shows the field's value again).
+    platform::data::Field* fieldForPendingText(bool& pending);
+
     // Set while the control itself changes what it shows, so that its change signals are ignored.
     bool updating_ = false;
 
