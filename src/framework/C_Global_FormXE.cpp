@@ -46,19 +46,12 @@ TCF_Global_FormXE::TCF_Global_FormXE(QWidget* parent, platform::data::Connection
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    Panel_ToolBar = new QFrame(this);
-    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
-    QPalette white = Panel_ToolBar->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel_ToolBar->setPalette(white);
-    Panel_ToolBar->setAutoFillBackground(true);
-    auto* strip = new QVBoxLayout(Panel_ToolBar);
-    strip->setContentsMargins(0, 0, 0, 0);
-    strip->setSpacing(0);
+    Panel_ToolBar = makeToolBarPanel(this, QStringLiteral("Panel_ToolBar"));
+    auto* strip = static_cast<QVBoxLayout*>(Panel_ToolBar->layout());
 
     Panel_TopToolBar = new QFrame(Panel_ToolBar);
     Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
-    Panel_TopToolBar->setPalette(white);
+    Panel_TopToolBar->setPalette(Panel_ToolBar->palette());
     Panel_TopToolBar->setAutoFillBackground(true);
     Panel_TopToolBar->setFixedHeight(2);
     strip->addWidget(Panel_TopToolBar);

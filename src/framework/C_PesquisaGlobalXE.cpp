@@ -52,15 +52,9 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget* parent, platform::data::Connec
     root->setSpacing(0);
 
     // Tool strip.
-    Panel_ToolBar = new QFrame(this);
-    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
-    QPalette white = Panel_ToolBar->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel_ToolBar->setPalette(white);
-    Panel_ToolBar->setAutoFillBackground(true);
-    auto* strip = new QVBoxLayout(Panel_ToolBar);
+    Panel_ToolBar = makeToolBarPanel(this, QStringLiteral("Panel_ToolBar"));
+    auto* strip = static_cast<QVBoxLayout*>(Panel_ToolBar->layout());
     strip->setContentsMargins(0, 2, 0, 0);
-    strip->setSpacing(0);
     ToolBar2 = new ToolBar(QStringLiteral("ToolBar2"), Panel_ToolBar);
     strip->addWidget(ToolBar2);
     auto* bevel = new QFrame(Panel_ToolBar);

@@ -1,3 +1,5 @@
+#include <QFrame>
+#include <QVBoxLayout>
 #include "framework/Controls.h"
 
 #include <QApplication>
@@ -175,6 +177,20 @@ QIcon glyph(const QString& command)
     const auto it = icons.constFind(command);
     if (it == icons.constEnd()) return {};
     return QApplication::style()->standardIcon(*it);
+}
+
+QFrame* makeToolBarPanel(QWidget* parent, const QString& name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    panel->setAutoFillBackground(true);
+    auto* strip = new QVBoxLayout(panel);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(0);
+    return panel;
 }
 
 }  // namespace framework

@@ -88,4 +88,7 @@ public:
 // The glyphs of the common commands, from the style in use.
 QIcon glyph(const QString& command);
 
+// The white panel that holds a window's tool strip, with a vertical layout of no margins.
+QFrame* makeToolBarPanel(QWidget* parent, const QString& name);
+
 }  // namespace framework
