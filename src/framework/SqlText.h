@@ -2,13 +2,15 @@
 // The comment lines that mark where a query's condition and sort go, and the
 // small text operations that filtering and re-sorting do on a query's lines.
 
+#include "platform/data/SqlMarkers.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace framework {
 
-inline const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
-inline const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
+using platform::data::kOrderByMarker;
+using platform::data::kWhereMarker;
 
 // Index of the last line containing the text, or -1.
 int lastLineContaining(const QStringList& lines, const QString& text);

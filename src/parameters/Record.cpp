@@ -1,5 +1,7 @@
 #include "parameters/Record.h"
 
+#include "platform/data/SqlMarkers.h"
+
 #include "parameters/ColumnCatalogue.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
@@ -26,9 +28,8 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The lines that mark where a filter and a sort go (the framework edits the text between them).
-const char* const kWhereMarker = "/* Clausula WHERE */";
-const char* const kOrderByMarker = "/* Clausula ORDER BY */";
+using platform::data::kOrderByMarker;
+using platform::data::kWhereMarker;
 
 // Warehouse slots ALMOXARIFADO_PRODUTO_1 .. _10, each shown with the database link of
 // the company that owns its warehouse.
@@ -426,8 +427,8 @@ QString mainTableSql(const Dialect& dialect)
     lines << QStringLiteral("INNER JOIN KORVA_FIS.EMPRESA E ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA");
     lines << joins;
     lines << QStringLiteral("WHERE P.CODIGO_EMPRESA IN (SELECT X.CODIGO_EMPRESA FROM KORVA.EMPRESAS_PERMITIDAS X)");
-    lines << QString::fromLatin1(kWhereMarker);
-    lines << QString::fromLatin1(kOrderByMarker);
+    lines << kWhereMarker;
+    lines << kOrderByMarker;
     lines << QStringLiteral(" ORDER BY P.CODIGO_EMPRESA");
     return lines.join(QLatin1Char('\n'));
 }

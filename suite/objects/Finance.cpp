@@ -125,10 +125,7 @@ QVariant blockDefaulters(CallContext& ctx, const State& s)
 {
     const QString routine = QStringLiteral("KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA");
     const QDate today = QDate::currentDate();
-    const QVector<qint64> companies = companiesWithFlag(ctx, s, QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO"));
-    if (companies.isEmpty()) recordRun(ctx, routine, sessionCompany(s), 0);
-    qint64 total = 0;
-    for (qint64 company : companies) {
+    return runForCompanies(ctx, s, routine, QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO"), [&](qint64 company) -> qint64 {
         const QVariantList p = sq::queryRow(
             ctx.db,
             QStringLiteral("SELECT COALESCE(LIMITE_ATRASO_BLOQUEIO, 0), COALESCE(ALTERAR_SITUACAO_BLOQUEIO_AUT, 0), "
@@ -155,10 +152,8 @@ QVariant blockDefaulters(CallContext& ctx, const State& s)
                 {company, isoDay(today.addDays(-p.value(0).toLongLong())), dbDateTime(QDateTime::currentDateTime()),
                  p.value(3), p.value(1).toInt(), p.value(2), p.value(5).toInt()});
         }
-        recordRun(ctx, routine, company, blocked);
-        total += blocked;
-    }
-    return total;
+        return blocked;
+    });
 }
 
 // Blocks the customers whose last purchase (or registration, before any purchase)
@@ -167,10 +162,7 @@ QVariant blockInactive(CallContext& ctx, const State& s)
 {
     const QString routine = QStringLiteral("KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INATIVIDADE");
     const QDate today = QDate::currentDate();
-    const QVector<qint64> companies = companiesWithFlag(ctx, s, QStringLiteral("PROCESSA_BLOQUEIO_INATIVIDADE"));
-    if (companies.isEmpty()) recordRun(ctx, routine, sessionCompany(s), 0);
-    qint64 total = 0;
-    for (qint64 company : companies) {
+    return runForCompanies(ctx, s, routine, QStringLiteral("PROCESSA_BLOQUEIO_INATIVIDADE"), [&](qint64 company) -> qint64 {
         const QVariantList p = sq::queryRow(
             ctx.db,
             QStringLiteral("SELECT COALESCE(ULTIMA_COMPRA_REALIZADA, 0), COALESCE(QUANTIDADE_DIAS_DESBLOQUEADO, 0), "
@@ -191,10 +183,8 @@ QVariant blockInactive(CallContext& ctx, const State& s)
                 {dbDateTime(QDateTime::currentDateTime()), p.value(2).toInt(), p.value(3), isoDay(today.addMonths(-months)),
                  isoDay(today.addDays(-p.value(1).toLongLong()))});
         }
-        recordRun(ctx, routine, company, blocked);
-        total += blocked;
-    }
-    return total;
+        return blocked;
+    });
 }
 
 // Punctuality of each customer of the company on the titles due up to today: how
@@ -204,10 +194,7 @@ QVariant punctualityHistory(CallContext& ctx, const State& s)
 {
     const QString routine = QStringLiteral("KORVA_FIN.PKG_HISTORICO_PONTUAL_CLIENTE.GERAR_PONTUALIDADE_CLIENTE");
     const QDate today = QDate::currentDate();
-    const QVector<qint64> companies = companiesWithFlag(ctx, s, QStringLiteral("ATIVA_POLITICA_PONTUALIDADE"));
-    if (companies.isEmpty()) recordRun(ctx, routine, sessionCompany(s), 0);
-    qint64 total = 0;
-    for (qint64 company : companies) {
+    return runForCompanies(ctx, s, routine, QStringLiteral("ATIVA_POLITICA_PONTUALIDADE"), [&](qint64 company) -> qint64 {
         sq::execute(ctx.db,
                     QStringLiteral("DELETE FROM KORVA_FIN.HISTORICO_PONTUAL_CLIENTE WHERE CODIGO_EMPRESA = ? "
                                    "AND date(DATA_REFERENCIA) = ?"),
@@ -226,10 +213,8 @@ QVariant punctualityHistory(CallContext& ctx, const State& s)
                            "AND DATA_VENCIMENTO IS NOT NULL AND date(DATA_VENCIMENTO) <= ?2) "
                            "GROUP BY CODIGO_CLIENTE"),
             {company, isoDay(today), dbDay(today)});
-        recordRun(ctx, routine, company, n);
-        total += n;
-    }
-    return total;
+        return n;
+    });
 }
 
 // ---- credit analysis rules --------------------------------------------------------

@@ -59,20 +59,15 @@ QVariant notifyTitlesDueToday(CallContext& ctx, const State& s)
 {
     const QString today = isoDay(QDate::currentDate());
     const QString routine = QStringLiteral("KORVA.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA");
-    const QVector<qint64> companies = companiesWithFlag(ctx, s, QStringLiteral("NOTIFICAR_TITULO_VENCENDO"));
-    if (companies.isEmpty()) recordRun(ctx, routine, sessionCompany(s), 0);
-    qint64 total = 0;
-    for (qint64 company : companies) {
+    return runForCompanies(ctx, s, routine, QStringLiteral("NOTIFICAR_TITULO_VENCENDO"), [&](qint64 company) -> qint64 {
         const QVariantList r = sq::queryRow(
             ctx.db,
             QStringLiteral("SELECT COUNT(*) FROM KORVA_FIN.TITULO_RECEBER WHERE CODIGO_EMPRESA = ? AND DATA_PAGAMENTO IS NULL "
                            "AND date(DATA_VENCIMENTO) = ?"),
             {company, today});
         const qint64 n = r.value(0).toLongLong();
-        recordRun(ctx, routine, company, n);
-        total += n;
-    }
-    return total;
+        return n;
+    });
 }
 
 // Automatic cancellation of pending orders: the stand-in has no order book, so the
@@ -80,10 +75,7 @@ QVariant notifyTitlesDueToday(CallContext& ctx, const State& s)
 QVariant cancelPendingOrders(CallContext& ctx, const State& s)
 {
     const QString routine = QStringLiteral("KORVA_VEN.PKG_PEDIDO.CANCELAR_PEDIDOS_PENDENTES");
-    const QVector<qint64> companies = companiesWithFlag(ctx, s, QStringLiteral("CANCELAR_AUT_PEDIDOS"));
-    if (companies.isEmpty()) recordRun(ctx, routine, sessionCompany(s), 0);
-    for (qint64 company : companies) recordRun(ctx, routine, company, 0);
-    return 0;
+    return runForCompanies(ctx, s, routine, QStringLiteral("CANCELAR_AUT_PEDIDOS"), [](qint64) -> qint64 { return 0; });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the stored-object implementations (not part of the public API).
 
+#include <functional>
 #include "platform/data/Connection.h"
 #include "platform/data/SqliteSupport.h"
 
@@ -57,5 +58,11 @@ void recordRun(const CallContext& ctx, const QString& routine, const std::option
 // Companies whose parameter row has the given flag at 1: the session's company
 // alone when one is selected, otherwise every company.
 QVector<qint64> companiesWithFlag(const CallContext& ctx, const State& s, const QString& flagColumn);
+
+// Runs a job routine for each of those companies, recording each run with the rows
+// perCompany reports (one run of the session's company when none has the flag on);
+// answers the rows of all runs.
+qint64 runForCompanies(const CallContext& ctx, const State& s, const QString& routine, const QString& flagColumn,
+                       const std::function<qint64(qint64 company)>& perCompany);
 
 }  // namespace suite::objects

@@ -117,6 +117,20 @@ QVector<qint64> companiesWithFlag(const CallContext& ctx, const State& s, const 
     return out;
 }
 
+qint64 runForCompanies(const CallContext& ctx, const State& s, const QString& routine, const QString& flagColumn,
+                       const std::function<qint64(qint64 company)>& perCompany)
+{
+    const QVector<qint64> companies = companiesWithFlag(ctx, s, flagColumn);
+    if (companies.isEmpty()) recordRun(ctx, routine, sessionCompany(s), 0);
+    qint64 total = 0;
+    for (qint64 company : companies) {
+        const qint64 rows = perCompany(company);
+        recordRun(ctx, routine, company, rows);
+        total += rows;
+    }
+    return total;
+}
+
 // ---- session package --------------------------------------------------------------
 
 namespace {

@@ -12,6 +12,7 @@
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
+#include "tests/common/DemoSession.h"
 
 #include <QDialog>
 #include <QDir>
@@ -24,11 +25,6 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace editor_test {
 
 using editor::TF_ParametrosVendaDetalhe;
@@ -39,22 +35,7 @@ using platform::data::Query;
 
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-struct DemoTemplate {
-    QTemporaryDir dir;
-    suite::Credentials credentials;
-
-    DemoTemplate()
-    {
-        suite::installEmbeddedObjects();
-        credentials = suite::demo::createDemoDatabase(dir.filePath(QStringLiteral("demo.db")), suite::DemoOptions{}, false);
-    }
-};
-
-inline DemoTemplate& demoTemplate()
-{
-    static DemoTemplate t;
-    return t;
-}
+using test_support::demoTemplate;
 
 class EditorTest : public ::testing::Test {
 public:
@@ -69,19 +50,7 @@ public:
 
     void SetUp() override
     {
-        const QDir from(demoTemplate().dir.path());
-        for (const QString& f : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(dir.path()).filePath(f)));
-        qputenv("KORVA_ROLE_PASSWORD", demoTemplate().credentials.rolePassword.toUtf8());
-        qunsetenv("KORVA_CREDENTIALS");
-
-        session::Global_Library = new session::TGlobal_Library();
-        Connection& c = connection();
-        c.settings().serverName = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
-        c.settings().userName = demoTemplate().credentials.demoUser;
-        c.settings().password = demoTemplate().credentials.demoPassword;
-        c.settings().params.insert(QStringLiteral("DEFAULT COMPANY"), QString::number(kCompany));
-        c.open();
+        ASSERT_TRUE(test_support::openDemoSession(dir.path(), kCompany));
 
         platform::ui::setMessageBoxHandler([this](const platform::ui::MessageBoxRequest& r) {
             messages << r.text;
@@ -113,9 +82,7 @@ public:
         platform::ui::setModalHandler({});
         platform::ui::setMessageBoxHandler({});
         session::setMessageHandler({});
-        delete session::Global_Library;
-        session::Global_Library = nullptr;
-        qunsetenv("KORVA_ROLE_PASSWORD");
+        test_support::closeDemoSession();
     }
 
     Connection& connection() { return session::Global_Library->DBXConnection; }

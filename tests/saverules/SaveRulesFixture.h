@@ -15,6 +15,7 @@
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
+#include "tests/common/DemoSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace saverules_test {
 
@@ -62,22 +58,7 @@ inline void PrintTo(const Focus& f, std::ostream* os)
 
 
 // The demo group, created once per test program.
-struct DemoTemplate {
-    QTemporaryDir dir;
-    suite::Credentials credentials;
-
-    DemoTemplate()
-    {
-        suite::installEmbeddedObjects();
-        credentials = suite::demo::createDemoDatabase(dir.filePath(QStringLiteral("demo.db")), suite::DemoOptions{}, false);
-    }
-};
-
-inline DemoTemplate& demoTemplate()
-{
-    static DemoTemplate t;
-    return t;
-}
+using test_support::demoTemplate;
 
 // Each test works on its own copy of the demo group, in the session the host opens,
 // with MainTable in edit state on one company's row.
@@ -91,19 +72,8 @@ public:
 
     void SetUp() override
     {
-        const QDir from(demoTemplate().dir.path());
-        for (const QString& f : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(dir.path()).filePath(f)));
-        qputenv("KORVA_ROLE_PASSWORD", demoTemplate().credentials.rolePassword.toUtf8());
-        qunsetenv("KORVA_CREDENTIALS");
-
-        session::Global_Library = new session::TGlobal_Library();
+        ASSERT_TRUE(test_support::openDemoSession(dir.path(), kCompany));
         Connection& c = connection();
-        c.settings().serverName = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
-        c.settings().userName = demoTemplate().credentials.demoUser;
-        c.settings().password = demoTemplate().credentials.demoPassword;
-        c.settings().params.insert(QStringLiteral("DEFAULT COMPANY"), QString::number(kCompany));
-        c.open();
 
         mainTable = std::make_unique<Query>(&c);
         parameters::configureMainTable(*mainTable);
@@ -133,9 +103,7 @@ public:
         session::setLocalClock({});
         ctx.reset();
         mainTable.reset();
-        delete session::Global_Library;
-        session::Global_Library = nullptr;
-        qunsetenv("KORVA_ROLE_PASSWORD");
+        test_support::closeDemoSession();
     }
 
     Connection& connection() { return session::Global_Library->DBXConnection; }
