@@ -12,6 +12,8 @@ PACKAGES=(
   libsqlite3-dev libgtest-dev libgmock-dev
   fonts-dejavu-core
 )
+# The database server the tests and benchmarks also run on.
+SERVER_PACKAGES=(postgresql)
 
 ensure_packages() {
   local missing=()

@@ -3,6 +3,7 @@
 #include "platform/data/Dialect.h"
 #include "suite/objects/PasswordHash.h"
 #include "suite/objects/StoredObjects.h"
+#include "suite/objects/postgres/PostgresObjects.h"
 #include "suite/schema/Schema.h"
 
 #include <QDateTime>
@@ -69,10 +70,17 @@ bool isUserName(const QString& name)
     return re.match(name).hasMatch();
 }
 
-void requireEmbedded(Connection& c)
+void requireSupportedEngine(Connection& c)
 {
-    if (c.engine() != Engine::Sqlite)
-        throw DatabaseError(QStringLiteral("O banco de dados de demonstração só pode ser criado no banco embutido."));
+    if (c.engine() == Engine::Oracle)
+        throw DatabaseError(QStringLiteral("O banco de dados de demonstração só pode ser criado no banco embutido ou num servidor PostgreSQL."));
+}
+
+bool schemaCreated(Connection& c)
+{
+    if (c.engine() == Engine::Postgres)
+        return !c.scalar(QStringLiteral("SELECT to_regclass('korva.usuario_banco')")).isNull();
+    return !c.scalar(QStringLiteral("SELECT 1 FROM KORVA.sqlite_master WHERE name = 'USUARIO_BANCO'")).isNull();
 }
 
 void storeRolePassword(Connection& c, const QString& role, const QString& password)
@@ -101,28 +109,35 @@ void installEmbeddedObjects()
 
 void createSchema(Connection& c, const Credentials& credentials)
 {
-    requireEmbedded(c);
+    requireSupportedEngine(c);
+    const bool server = c.engine() == Engine::Postgres;
     if (!isUserName(credentials.demoUser)) throw DatabaseError(QStringLiteral("Nome de usuário inválido para o banco de dados."));
     if (credentials.demoPassword.size() < 8) throw DatabaseError(QStringLiteral("A senha do usuário deve ter pelo menos 8 caracteres."));
     if (!platform::data::isSafeRolePassword(credentials.rolePassword) || credentials.rolePassword.size() < 8)
         throw DatabaseError(QStringLiteral("A senha do papel da aplicação deve ter pelo menos 8 letras ou dígitos."));
-    if (!c.scalar(QStringLiteral("SELECT 1 FROM KORVA.sqlite_master WHERE name = 'USUARIO_BANCO'")).isNull())
-        throw DatabaseError(QStringLiteral("O banco de dados já foi criado."));
+    if (schemaCreated(c)) throw DatabaseError(QStringLiteral("O banco de dados já foi criado."));
 
     const platform::data::Dialect& d = c.dialect();
     c.startTransaction();
     try {
+        if (server) {
+            c.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pgcrypto"));
+            for (const QString& schema : suiteSchemas()) c.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema.toLower());
+        }
         for (const platform::data::TableDef& t : suiteTables())
             for (const QString& sql : d.createTable(t)) c.exec(sql);
         for (const QString& seq : suiteSequences())
             for (const QString& sql : d.createSequence(seq)) c.exec(sql);
-        for (const QString& sql : sqliteViews()) c.exec(sql);
+        if (server) objects::postgres::createObjects(c);
+        else
+            for (const QString& sql : sqliteViews()) c.exec(sql);
 
         for (const InvoiceVariable& v : kInvoiceVariables)
             c.exec(QStringLiteral("INSERT INTO KORVA_NFE.PPL_VARIAVEIS_DADOS_INFCPL (CAMPO, SIGNIFICADO) VALUES (:campo, :significado)"),
                    {{QStringLiteral("campo"), QString::fromUtf8(v.field)}, {QStringLiteral("significado"), QString::fromUtf8(v.meaning)}});
 
-        storeRolePassword(c, objects::applicationRole(), credentials.rolePassword);
+        if (server) objects::postgres::storeRolePassword(c, objects::applicationRole(), credentials.rolePassword);
+        else storeRolePassword(c, objects::applicationRole(), credentials.rolePassword);
         UserOptions demo;
         demo.allCompanies = true;
         createUser(c, credentials.demoUser, credentials.demoPassword, demo);
@@ -131,7 +146,7 @@ void createSchema(Connection& c, const Credentials& credentials)
         c.rollback();
         throw;
     }
-    objects::installSessionTriggers(c);
+    if (!server) objects::installSessionTriggers(c);
 }
 
 Credentials generateCredentials()
@@ -145,9 +160,13 @@ Credentials generateCredentials()
 
 void createUser(Connection& c, const QString& user, const QString& password, const UserOptions& options)
 {
-    requireEmbedded(c);
+    requireSupportedEngine(c);
     if (!isUserName(user)) throw DatabaseError(QStringLiteral("Nome de usuário inválido para o banco de dados."));
     if (password.isEmpty()) throw DatabaseError(QStringLiteral("A senha do usuário não foi informada."));
+    if (c.engine() == Engine::Postgres) {
+        objects::postgres::createUser(c, user.toUpper(), password, options);
+        return;
+    }
     const QString name = user.toUpper();
     if (!c.scalar(QStringLiteral("SELECT 1 FROM KORVA.USUARIO_BANCO WHERE USUARIO = :usuario"), {{QStringLiteral("usuario"), name}}).isNull())
         throw DatabaseError(QStringLiteral("ORA-01920: o usuário %1 já existe.").arg(name), QStringLiteral("1920"));
@@ -178,8 +197,10 @@ void createUser(Connection& c, const QString& user, const QString& password, con
 
 void grantCompany(Connection& c, const QString& user, qint64 company)
 {
-    requireEmbedded(c);
-    c.exec(QStringLiteral("INSERT OR IGNORE INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES (:usuario, :empresa)"),
+    requireSupportedEngine(c);
+    c.exec(QStringLiteral("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) "
+                          "SELECT CAST(:usuario AS VARCHAR(30)), CAST(:empresa AS NUMERIC(8)) ")
+               + QStringLiteral("WHERE NOT EXISTS (SELECT 1 FROM KORVA.USUARIO_EMPRESA WHERE USUARIO = :usuario AND CODIGO_EMPRESA = :empresa)"),
            {{QStringLiteral("usuario"), user.toUpper()}, {QStringLiteral("empresa"), company}});
 }
 

@@ -1,10 +1,12 @@
-// korva-suite: creates and describes the embedded stand-in of the suite's database.
+// korva-suite: creates and describes the stand-in of the suite's database, embedded
+// (a file path) or on a PostgreSQL server (a postgresql:// address).
 //
-//   korva-suite create PATH [--companies N] [--force]
-//   korva-suite info PATH
+//   korva-suite create PATH|postgresql://admin@host:port/db [--companies N] [--force] [--credentials FILE]
+//   korva-suite info PATH|postgresql://host:port/db [--credentials FILE]
 //   korva-suite --help
 
 #include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
 
@@ -36,7 +38,9 @@ QTextStream& err()
 const char kHelp[] =
     "Uso:\n"
     "  korva-suite create CAMINHO [--companies N] [--force]\n"
+    "  korva-suite create postgresql://ADMIN@SERVIDOR:PORTA/BANCO [--companies N] [--force] [--credentials ARQUIVO]\n"
     "  korva-suite info CAMINHO\n"
+    "  korva-suite info postgresql://SERVIDOR:PORTA/BANCO [--credentials ARQUIVO]\n"
     "  korva-suite --help\n"
     "\n"
     "create  Cria o banco de dados de demonstração em CAMINHO (arquivo .db; os esquemas\n"
@@ -45,6 +49,10 @@ const char kHelp[] =
     "        somente pelo dono. Mostra uma única vez o usuário e a senha da demonstração.\n"
     "        --companies N  empresas do grupo, de 1 a 1000 (padrão 8)\n"
     "        --force        remove um banco existente em CAMINHO antes de criar\n"
+    "        Num servidor PostgreSQL, ADMIN é um superusuário cuja senha vem da variável\n"
+    "        de ambiente KORVA_ADMIN_PASSWORD; o banco é criado se não existir, os\n"
+    "        usuários da demonstração são logins do servidor, e as credenciais vão para\n"
+    "        ARQUIVO (padrão: <BANCO>.credentials na pasta atual).\n"
     "info    Entra no banco com o arquivo de credenciais e resume o seu conteúdo.\n";
 
 int usage(const QString& message)
@@ -57,11 +65,15 @@ int usage(const QString& message)
 int create(const QStringList& args)
 {
     QString path;
+    QString credentialsFile;
     suite::DemoOptions options;
     bool force = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--force")) {
+        if (a == QLatin1String("--credentials")) {
+            if (i + 1 >= args.size()) return usage(QStringLiteral("--credentials espera o nome do arquivo."));
+            credentialsFile = args[++i];
+        } else if (a == QLatin1String("--force")) {
             force = true;
         } else if (a == QLatin1String("--companies") || a.startsWith(QLatin1String("--companies="))) {
             QString value;
@@ -83,11 +95,25 @@ int create(const QStringList& args)
 
     QElapsedTimer timer;
     timer.start();
-    const suite::Credentials credentials = suite::demo::createDemoDatabase(path, options, force);
-    const suite::demo::DatabaseFiles files = suite::demo::databaseFiles(path);
-    out() << "Banco de dados criado: " << QDir::toNativeSeparators(files.main) << "\n"
+    suite::Credentials credentials;
+    QString where;
+    if (Connection::engineFor(path) == platform::data::Engine::Postgres) {
+        if (credentialsFile.isEmpty()) credentialsFile = suite::demo::serverDatabaseName(path) + QStringLiteral(".credentials");
+        const QString adminPassword = qEnvironmentVariable("KORVA_ADMIN_PASSWORD");
+        if (adminPassword.isEmpty())
+            return usage(QStringLiteral("informe a senha do administrador do servidor em KORVA_ADMIN_PASSWORD."));
+        credentials = suite::demo::createServerDemoDatabase(path, adminPassword, options, force, credentialsFile);
+        where = path;
+    } else {
+        if (!credentialsFile.isEmpty()) return usage(QStringLiteral("--credentials só vale para um servidor PostgreSQL."));
+        credentials = suite::demo::createDemoDatabase(path, options, force);
+        const suite::demo::DatabaseFiles files = suite::demo::databaseFiles(path);
+        where = QDir::toNativeSeparators(files.main);
+        credentialsFile = files.credentials;
+    }
+    out() << "Banco de dados criado: " << where << "\n"
           << "Empresas do grupo: " << options.companies << "\n"
-          << "Credenciais gravadas em: " << QDir::toNativeSeparators(files.credentials) << "\n"
+          << "Credenciais gravadas em: " << QDir::toNativeSeparators(credentialsFile) << "\n"
           << "\n"
           << "Acesso à demonstração (mostrado somente agora):\n"
           << "  Usuário: " << credentials.demoUser << "\n"
@@ -100,17 +126,33 @@ int create(const QStringList& args)
 
 int info(const QStringList& args)
 {
-    if (args.size() != 1) return usage(QStringLiteral("info espera somente o CAMINHO do banco de dados."));
-    const suite::demo::DatabaseFiles files = suite::demo::databaseFiles(args.first());
-    if (!suite::demo::databaseExists(files))
-        throw DatabaseError(QStringLiteral("Banco de dados não encontrado: %1").arg(QDir::toNativeSeparators(files.main)));
-    const suite::Credentials credentials = suite::demo::readCredentials(files.credentials);
+    QString target, credentialsFile;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--credentials") && i + 1 < args.size()) credentialsFile = args[++i];
+        else if (target.isEmpty() && !args[i].startsWith(QLatin1String("--"))) target = args[i];
+        else return usage(QStringLiteral("info espera o CAMINHO ou o endereço do banco de dados."));
+    }
+    if (target.isEmpty()) return usage(QStringLiteral("info espera o CAMINHO ou o endereço do banco de dados."));
+    QString serverName;
+    if (Connection::engineFor(target) == platform::data::Engine::Postgres) {
+        if (credentialsFile.isEmpty()) credentialsFile = suite::demo::serverDatabaseName(target) + QStringLiteral(".credentials");
+        serverName = target;
+    } else {
+        const suite::demo::DatabaseFiles files = suite::demo::databaseFiles(target);
+        if (!suite::demo::databaseExists(files))
+            throw DatabaseError(QStringLiteral("Banco de dados não encontrado: %1").arg(QDir::toNativeSeparators(files.main)));
+        credentialsFile = files.credentials;
+        serverName = QStringLiteral("sqlite:") + files.main;
+    }
+    const suite::Credentials credentials = suite::demo::readCredentials(credentialsFile);
     suite::installEmbeddedObjects();
     Connection c(QStringLiteral("KorvaSuiteInfo"));
-    c.settings().serverName = QStringLiteral("sqlite:") + files.main;
+    c.settings().serverName = serverName;
     c.settings().userName = credentials.demoUser;
     c.settings().password = credentials.demoPassword;
     c.open();
+    const platform::data::Statement role = c.dialect().enableRole(QStringLiteral("KORVA_USER"), credentials.rolePassword);
+    c.exec(role.sql, role.params);
 
     struct Count {
         const char* label;
@@ -126,7 +168,7 @@ int info(const QStringList& args)
         {"Fornecedores", "SELECT COUNT(*) FROM KORVA_MAT.FORNECEDOR"},
         {"Jobs agendados", "SELECT COUNT(*) FROM DBA_JOBS"},
     };
-    out() << "Banco de dados: " << QDir::toNativeSeparators(files.main) << "\n"
+    out() << "Banco de dados: " << (serverName.startsWith(QLatin1String("sqlite:")) ? QDir::toNativeSeparators(serverName.mid(7)) : serverName) << "\n"
           << "Usuário da demonstração: " << credentials.demoUser << "\n";
     for (const Count& k : counts)
         out() << "  " << QString::fromUtf8(k.label) << ": " << c.scalar(QString::fromUtf8(k.sql)).toLongLong() << "\n";

@@ -5,7 +5,10 @@
 // without saving), and an unchanged save ("&Grava" on the editor of a row, nothing
 // changed). Each is the median of several runs, with the statements it sent
 // (the connection's statementCount before and after), against the goals: the list
-// open under 1 s, the editor ready under 300 ms.
+// open under 1 s, the editor ready under 300 ms. The whole run is made on the embedded
+// engine and, when KORVA_TEST_PG_URL / KORVA_TEST_PG_ADMIN_PASSWORD name a PostgreSQL
+// server (scripts/pg-cluster starts one), on that server too; the figures are printed
+// side by side.
 
 #include "editor/shell/U_ParametrosVendaDetalhe.h"
 #include "framework/C_EntryGridXE.h"
@@ -18,6 +21,7 @@
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
+#include "tests/common/TestServer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,31 +78,36 @@ void printLine(const char* what, const Sample& s, int runs)
     std::printf("  %-38s %9.1f ms  %5lld statements  (median of %d)\n", what, s.ms, static_cast<long long>(s.statements), runs);
 }
 
-}  // namespace
+struct Figures {
+    QString engine;
+    double createMs = 0;
+    Sample listOpen, editorReady, save;
+    bool ok = false;
+};
 
-int main(int argc, char* argv[])
+// One whole run on the engine the environment names (see tests/common/TestServer.h).
+Figures run()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    Figures fig;
+    fig.engine = test_support::engineLabel();
     QElapsedTimer whole;
     whole.start();
+    messages.clear();
 
     // ---- the demo group and the session on it ----
-    QTemporaryDir dir;
-    suite::installEmbeddedObjects();
+    test_support::TestDatabase database(QStringLiteral("bench"));
     suite::DemoOptions options;
     options.companies = kCompanies;
     QElapsedTimer timer;
     timer.start();
-    const suite::Credentials credentials =
-        suite::demo::createDemoDatabase(dir.filePath(QStringLiteral("demo.db")), options, false);
+    const suite::Credentials credentials = database.createDemo(options);
     const double createMs = msSince(timer);
 
     qputenv("KORVA_ROLE_PASSWORD", credentials.rolePassword.toUtf8());
     qunsetenv("KORVA_CREDENTIALS");
     session::Global_Library = new session::TGlobal_Library();
     Connection& c = connection();
-    c.settings().serverName = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
+    c.settings().serverName = database.serverName();
     c.settings().userName = credentials.demoUser;
     c.settings().password = credentials.demoPassword;
     c.settings().params.insert(QStringLiteral("DEFAULT COMPANY"), QString::number(kCompany));
@@ -115,8 +124,8 @@ int main(int argc, char* argv[])
     });
 
     const qint64 parameterRows = c.scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS")).toLongLong();
-    std::printf("Sales-parameter windows, demo group of %d companies (%lld parameter rows), platform %s\n", kCompanies,
-                static_cast<long long>(parameterRows), qPrintable(QApplication::platformName()));
+    std::printf("Sales-parameter windows on %s, demo group of %d companies (%lld parameter rows), platform %s\n",
+                qPrintable(fig.engine), kCompanies, static_cast<long long>(parameterRows), qPrintable(QApplication::platformName()));
     std::printf("  demo database created in %.1f s\n", createMs / 1000);
 
     // ---- (1) the list opened ----
@@ -218,5 +227,47 @@ int main(int argc, char* argv[])
     owned.reset();
     delete session::Global_Library;
     session::Global_Library = nullptr;
-    return problems.isEmpty() ? 0 : 1;
+    fig.createMs = createMs;
+    fig.listOpen = listOpen;
+    fig.editorReady = editorReady;
+    fig.save = save;
+    fig.ok = problems.isEmpty();
+    return fig;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::vector<Figures> all;
+    qunsetenv("KORVA_TEST_ENGINE");
+    all.push_back(run());
+    if (!qEnvironmentVariableIsEmpty("KORVA_TEST_PG_URL") && !qEnvironmentVariableIsEmpty("KORVA_TEST_PG_ADMIN_PASSWORD")) {
+        qputenv("KORVA_TEST_ENGINE", "postgresql");
+        all.push_back(run());
+        qunsetenv("KORVA_TEST_ENGINE");
+    } else {
+        std::printf("(no PostgreSQL server named by KORVA_TEST_PG_URL: embedded engine only)\n");
+    }
+
+    std::printf("\nSide by side (median ms / statements):\n  %-32s", "");
+    for (const Figures& f : all) std::printf(" %22s", qPrintable(f.engine));
+    std::printf("\n");
+    const auto row = [&](const char* what, auto pick) {
+        std::printf("  %-32s", what);
+        for (const Figures& f : all) {
+            const Sample s = pick(f);
+            std::printf(" %12.1f / %7lld", s.ms, static_cast<long long>(s.statements));
+        }
+        std::printf("\n");
+    };
+    row("demo database created", [](const Figures& f) { return Sample{f.createMs, 0}; });
+    row("list opened", [](const Figures& f) { return f.listOpen; });
+    row("\"&Altera\" to the editor ready", [](const Figures& f) { return f.editorReady; });
+    row("unchanged save", [](const Figures& f) { return f.save; });
+    bool ok = true;
+    for (const Figures& f : all) ok = ok && f.ok;
+    return ok ? 0 : 1;
 }

@@ -1,5 +1,10 @@
 #include "suite/demo/DemoDatabase.h"
 
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <memory>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +165,63 @@ Credentials createDemoDatabase(const QString& path, const DemoOptions& options, 
         }
         throw;
     }
+    return credentials;
+}
+
+QString serverDatabaseName(const QString& server)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]{0,62}$"));
+    const QString name = QUrl(server.trimmed()).path().mid(1);
+    if (!plain.match(name).hasMatch())
+        throw DatabaseError(QStringLiteral("Nome de banco de dados inválido: \"%1\" (use letras minúsculas, dígitos e _).").arg(name));
+    return name;
+}
+
+QString withServerDatabase(const QString& server, const QString& database)
+{
+    QUrl url(server.trimmed());
+    url.setPath(QLatin1Char('/') + database);
+    return url.toString();
+}
+
+Credentials createServerDemoDatabase(const QString& server, const QString& adminPassword, const DemoOptions& options,
+                                     bool force, const QString& credentialsFile)
+{
+    if (Connection::engineFor(server) != platform::data::Engine::Postgres)
+        throw DatabaseError(QStringLiteral("SERVER NAME não é de um servidor PostgreSQL: %1").arg(server));
+    const QString database = serverDatabaseName(server);
+    const QString admin = QUrl(server.trimmed()).userName();
+    if (admin.isEmpty()) throw DatabaseError(QStringLiteral("Informe o usuário administrador em SERVER NAME (postgresql://usuário@servidor/banco)."));
+
+    auto openAs = [&](const QString& serverName) {
+        auto c = std::make_unique<Connection>(QStringLiteral("KorvaSuiteSetup"));
+        c->settings().serverName = serverName;
+        c->settings().userName = admin;
+        c->settings().password = adminPassword;
+        c->open();
+        return c;
+    };
+    {
+        auto maintenance = openAs(withServerDatabase(server, QStringLiteral("postgres")));
+        const bool exists = !maintenance->scalar(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :nome"),
+                                                 {{QStringLiteral("nome"), database}})
+                                 .isNull();
+        if (exists && force) {
+            // The name was checked to be a plain identifier above.
+            maintenance->exec(QStringLiteral("DROP DATABASE ") + database + QStringLiteral(" WITH (FORCE)"));
+        } else if (exists) {
+            auto probe = openAs(server);
+            if (!probe->scalar(QStringLiteral("SELECT to_regclass('korva.usuario_banco')")).isNull())
+                throw DatabaseError(QStringLiteral("O banco de dados %1 já existe (use --force para recriá-lo).").arg(database));
+        }
+        if (!exists || force) maintenance->exec(QStringLiteral("CREATE DATABASE ") + database + QStringLiteral(" ENCODING 'UTF8' TEMPLATE template0"));
+    }
+    const Credentials credentials = generateCredentials();
+    auto c = openAs(server);
+    createSchema(*c, credentials);
+    loadDemo(*c, options);
+    c->close();
+    writeCredentials(credentialsFile, credentials);
     return credentials;
 }
 

@@ -34,4 +34,17 @@ Credentials readCredentials(const QString& file);
 // A failure leaves no database files behind. Throws DatabaseError.
 Credentials createDemoDatabase(const QString& path, const DemoOptions& options, bool force);
 
+// The same on a PostgreSQL server. SERVER is "postgresql://admin@host:port/database": the
+// admin login (a superuser, whose password is adminPassword) creates the database when it
+// is missing, refuses one that already holds the suite unless force (which drops and
+// recreates it), creates the schema and the demo group, and writes the credentials file.
+// The logins it creates are server roles, shared by every database of the server.
+Credentials createServerDemoDatabase(const QString& server, const QString& adminPassword, const DemoOptions& options,
+                                     bool force, const QString& credentialsFile);
+
+// Database name of a "postgresql://" SERVER NAME; throws DatabaseError when it is not a plain name.
+QString serverDatabaseName(const QString& server);
+// The same SERVER NAME naming another database of the same server.
+QString withServerDatabase(const QString& server, const QString& database);
+
 }  // namespace suite::demo

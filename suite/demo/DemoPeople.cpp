@@ -85,18 +85,35 @@ void loadUsers(Group& g)
     }
     qint64 userId = g.c.scalar(QStringLiteral("SELECT COALESCE(MAX(USER_ID), 0) FROM KORVA.USUARIO_BANCO")).toLongLong();
 
-    TableWriter users(g.c, QStringLiteral("KORVA.USUARIO_BANCO"),
-                      {QStringLiteral("USUARIO"), QStringLiteral("USER_ID"), QStringLiteral("SENHA_SALT"), QStringLiteral("SENHA_HASH"),
-                       QStringLiteral("SENHA_ITERACOES"), QStringLiteral("NO_INSERT"), QStringLiteral("NO_UPDATE"),
-                       QStringLiteral("NO_DELETE"), QStringLiteral("TODAS_EMPRESAS"), QStringLiteral("ACCOUNT_STATUS"),
-                       QStringLiteral("DEFAULT_TABLESPACE"), QStringLiteral("DATA_CRIACAO")});
-    TableWriter userRoles(g.c, QStringLiteral("KORVA.USUARIO_PAPEL"), {QStringLiteral("USUARIO"), QStringLiteral("PAPEL")});
-    for (const DemoUser& u : created) {
-        users.row({u.name, ++userId, demoLogin.salt, demoLogin.hash, demoLogin.iterations, u.noInsert ? 1 : 0, u.noUpdate ? 1 : 0,
-                   u.noDelete ? 1 : 0, u.allCompanies ? 1 : 0, QStringLiteral("OPEN"), QStringLiteral("USERS"),
-                   QDateTime(g.today, QTime(8, 0))});
-        for (const QVariant& r : roles) userRoles.row({u.name, r});
-        g.users << u;
+    if (g.c.engine() == platform::data::Engine::Postgres) {
+        // Server logins: the new users get the demo login's password verifier, so they
+        // share its password as on the embedded engine.
+        const QVariant verifier = g.c.scalar(QStringLiteral("SELECT rolpassword FROM pg_authid WHERE rolname = lower(:usuario)"),
+                                             {{QStringLiteral("usuario"), demoLogin.user}});
+        if (verifier.isNull()) throw DatabaseError(QStringLiteral("O usuário de demonstração não tem senha no servidor."));
+        for (const DemoUser& u : created) {
+            UserOptions o;
+            o.noInsert = u.noInsert;
+            o.noUpdate = u.noUpdate;
+            o.noDelete = u.noDelete;
+            o.allCompanies = u.allCompanies;
+            createUser(g.c, u.name, verifier.toString(), o);
+            g.users << u;
+        }
+    } else {
+        TableWriter users(g.c, QStringLiteral("KORVA.USUARIO_BANCO"),
+                          {QStringLiteral("USUARIO"), QStringLiteral("USER_ID"), QStringLiteral("SENHA_SALT"), QStringLiteral("SENHA_HASH"),
+                           QStringLiteral("SENHA_ITERACOES"), QStringLiteral("NO_INSERT"), QStringLiteral("NO_UPDATE"),
+                           QStringLiteral("NO_DELETE"), QStringLiteral("TODAS_EMPRESAS"), QStringLiteral("ACCOUNT_STATUS"),
+                           QStringLiteral("DEFAULT_TABLESPACE"), QStringLiteral("DATA_CRIACAO")});
+        TableWriter userRoles(g.c, QStringLiteral("KORVA.USUARIO_PAPEL"), {QStringLiteral("USUARIO"), QStringLiteral("PAPEL")});
+        for (const DemoUser& u : created) {
+            users.row({u.name, ++userId, demoLogin.salt, demoLogin.hash, demoLogin.iterations, u.noInsert ? 1 : 0, u.noUpdate ? 1 : 0,
+                       u.noDelete ? 1 : 0, u.allCompanies ? 1 : 0, QStringLiteral("OPEN"), QStringLiteral("USERS"),
+                       QDateTime(g.today, QTime(8, 0))});
+            for (const QVariant& r : roles) userRoles.row({u.name, r});
+            g.users << u;
+        }
     }
 
     // Company permissions, written for everyone unless a grant already exists

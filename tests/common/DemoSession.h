@@ -6,6 +6,7 @@
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
+#include "tests/common/TestServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,13 +23,14 @@ inline void PrintTo(const QString& s, std::ostream* os)
 namespace test_support {
 
 struct DemoTemplate {
-    QTemporaryDir dir;
+    std::unique_ptr<TestDatabase> database;
     suite::Credentials credentials;
 
     DemoTemplate()
     {
-        suite::installEmbeddedObjects();
-        credentials = suite::demo::createDemoDatabase(dir.filePath(QStringLiteral("demo.db")), suite::DemoOptions{}, false);
+        requireServerOrSkip();
+        database = std::make_unique<TestDatabase>(QStringLiteral("demo"));
+        credentials = database->createDemo();
     }
 };
 
@@ -38,19 +40,17 @@ inline DemoTemplate& demoTemplate()
     return t;
 }
 
-// Copies the template into dir and opens Global_Library on the copy with the given
-// "DEFAULT COMPANY". False when a file could not be copied.
-inline bool openDemoSession(const QString& dir, int defaultCompany)
+// Makes a copy of the template and opens Global_Library on it with the given
+// "DEFAULT COMPANY", as the demo user.
+inline bool openDemoSession(std::unique_ptr<TestDatabase>& copy, int defaultCompany)
 {
-    const QDir from(demoTemplate().dir.path());
-    for (const QString& f : from.entryList(QDir::Files))
-        if (!QFile::copy(from.filePath(f), QDir(dir).filePath(f))) return false;
+    copy = std::make_unique<TestDatabase>(QStringLiteral("session"), *demoTemplate().database);
     qputenv("KORVA_ROLE_PASSWORD", demoTemplate().credentials.rolePassword.toUtf8());
     qunsetenv("KORVA_CREDENTIALS");
 
     session::Global_Library = new session::TGlobal_Library();
     platform::data::Connection& c = session::Global_Library->DBXConnection;
-    c.settings().serverName = QStringLiteral("sqlite:") + QDir(dir).filePath(QStringLiteral("demo.db"));
+    c.settings().serverName = copy->serverName();
     c.settings().userName = demoTemplate().credentials.demoUser;
     c.settings().password = demoTemplate().credentials.demoPassword;
     c.settings().params.insert(QStringLiteral("DEFAULT COMPANY"), QString::number(defaultCompany));

@@ -1,8 +1,11 @@
 #pragma once
-// A scratch embedded database with one parameter-like table and a lookup table.
+// A scratch database (embedded, or on the test server) with one parameter-like table
+// and a lookup table.
 
 #include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
 #include "platform/data/Query.h"
+#include "tests/common/TestServer.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -26,12 +29,29 @@ class DataFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        c.settings().serverName = QStringLiteral("sqlite:") + dir.path() + QStringLiteral("/main.db");
+        test_support::requireServerOrSkip();
+        database = std::make_unique<test_support::TestDatabase>(QStringLiteral("data"));
+        c.settings().serverName = database->serverName();
+        if (test_support::onServer()) {
+            c.settings().userName = test_support::serverAdminUrl().userName();
+            c.settings().password = test_support::serverAdminPassword();
+        }
         c.open();
-        c.exec(QStringLiteral("CREATE TABLE KORVA_VEN.PARAM_T (CODIGO_EMPRESA NUMBER(8) PRIMARY KEY, ATIVO NUMBER(1), "
-                              "VALOR NUMBER(15,2), NOME VARCHAR2(100), DATA DATE, OBS CLOB)"));
-        c.exec(QStringLiteral("CREATE TABLE KORVA.EMPRESA_T (CODIGO_EMPRESA NUMBER(8), RAZAO_SOCIAL VARCHAR2(100))"));
+        if (test_support::onServer())
+            for (const char* schema : {"korva", "korva_ven"}) c.exec(QStringLiteral("CREATE SCHEMA ") + QLatin1String(schema));
+        TableDef param{QStringLiteral("KORVA_VEN"), QStringLiteral("PARAM_T"),
+                       {{QStringLiteral("CODIGO_EMPRESA"), SqlType::number(8), true},
+                        {QStringLiteral("ATIVO"), SqlType::number(1)},
+                        {QStringLiteral("VALOR"), SqlType::number(15, 2)},
+                        {QStringLiteral("NOME"), SqlType::varchar(100)},
+                        {QStringLiteral("DATA"), SqlType::date()},
+                        {QStringLiteral("OBS"), SqlType::longText()}},
+                       {QStringLiteral("CODIGO_EMPRESA")}};
+        TableDef company{QStringLiteral("KORVA"), QStringLiteral("EMPRESA_T"),
+                         {{QStringLiteral("CODIGO_EMPRESA"), SqlType::number(8)}, {QStringLiteral("RAZAO_SOCIAL"), SqlType::varchar(100)}},
+                         {}};
+        for (const TableDef& t : {param, company})
+            for (const QString& sql : c.dialect().createTable(t)) c.exec(sql);
         addRow(1, 1, 10.5, QStringLiteral("Um"), QDateTime(QDate(2024, 1, 31), QTime(0, 0)));
         addRow(2, 0, 20, QStringLiteral("Dois"), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)));
         addRow(3, QVariant(), QVariant(), QStringLiteral("Tres"), QVariant());
@@ -84,9 +104,11 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
+    std::unique_ptr<test_support::TestDatabase> database;
     Connection c;
     QStringList log;
+
+    void TearDown() override { c.close(); }
 };
 
 }  // namespace data_test

@@ -41,7 +41,7 @@ class EditorTest : public ::testing::Test {
 public:
     static constexpr int kCompany = 2;
 
-    QTemporaryDir dir;
+    std::unique_ptr<test_support::TestDatabase> database;
     std::unique_ptr<TF_ParametrosVenda> list;
     QStringList messages;         // every box shown, in order
     QList<int> answers;           // answers to the questions (Yes/No boxes), in order
@@ -50,7 +50,7 @@ public:
 
     void SetUp() override
     {
-        ASSERT_TRUE(test_support::openDemoSession(dir.path(), kCompany));
+        ASSERT_TRUE(test_support::openDemoSession(database, kCompany));
 
         platform::ui::setMessageBoxHandler([this](const platform::ui::MessageBoxRequest& r) {
             messages << r.text;

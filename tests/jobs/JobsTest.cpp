@@ -11,6 +11,7 @@
 #include "platform/data/Query.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
+#include "tests/common/TestServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,28 +213,19 @@ public:
     static void create()
     {
         if (dir()) return;
-        suite::installEmbeddedObjects();
-        dir() = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(dir()->isValid());
-        credentials() = suite::demo::createDemoDatabase(dir()->filePath(QStringLiteral("demo.db")), suite::DemoOptions{}, false);
+        test_support::requireServerOrSkip();
+        dir() = std::make_unique<test_support::TestDatabase>(QStringLiteral("jobs"));
+        credentials() = dir()->createDemo();
     }
 
-    static void copyTo(const QTemporaryDir& target)
+    static void copyTo(std::unique_ptr<test_support::TestDatabase>& target)
     {
-        ASSERT_TRUE(target.isValid());
-        const QDir from(dir()->path());
-        for (const QString& f : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(target.path()).filePath(f)));
+        target = std::make_unique<test_support::TestDatabase>(QStringLiteral("jobs"), *dir());
     }
 
-    static std::unique_ptr<Connection> login(const QTemporaryDir& at)
+    static std::unique_ptr<Connection> login(const std::unique_ptr<test_support::TestDatabase>& at)
     {
-        auto c = std::make_unique<Connection>();
-        c->settings().serverName = QStringLiteral("sqlite:") + at.filePath(QStringLiteral("demo.db"));
-        c->settings().userName = credentials().demoUser;
-        c->settings().password = credentials().demoPassword;
-        c->open();
-        return c;
+        return at->open(credentials().demoUser, credentials().demoPassword, credentials().rolePassword);
     }
 
     // MainTable as the list window opens it.
@@ -248,9 +240,9 @@ public:
     }
 
 private:
-    static std::unique_ptr<QTemporaryDir>& dir()
+    static std::unique_ptr<test_support::TestDatabase>& dir()
     {
-        static std::unique_ptr<QTemporaryDir> d;
+        static std::unique_ptr<test_support::TestDatabase> d;
         return d;
     }
     static suite::Credentials& credentials()
@@ -264,7 +256,7 @@ class JobCaseTest : public ::testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite() { JobsDatabase::create(); }
     void SetUp() override { JobsDatabase::copyTo(dir); }
-    QTemporaryDir dir;
+    std::unique_ptr<test_support::TestDatabase> dir;
 };
 
 TEST_P(JobCaseTest, Save)
@@ -620,7 +612,7 @@ class JobNumberRaceTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { JobsDatabase::create(); }
     void SetUp() override { JobsDatabase::copyTo(dir); }
-    QTemporaryDir dir;
+    std::unique_ptr<test_support::TestDatabase> dir;
 };
 
 TEST_F(JobNumberRaceTest, TwoSavesThatComputeTheSameNumberGetDifferentJobs)

@@ -10,6 +10,7 @@
 #include "platform/data/Query.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
+#include "tests/common/TestServer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -66,24 +67,17 @@ class RecordTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        suite::installEmbeddedObjects();
-        templateDir() = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(templateDir()->isValid());
-        credentials() = suite::demo::createDemoDatabase(templateDir()->filePath(QStringLiteral("demo.db")), suite::DemoOptions{}, false);
+        test_support::requireServerOrSkip();
+        templateDb() = std::make_unique<test_support::TestDatabase>(QStringLiteral("record"));
+        credentials() = templateDb()->createDemo();
     }
-    static void TearDownTestSuite() { templateDir().reset(); }
+    static void TearDownTestSuite() { templateDb().reset(); }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        const QDir from(templateDir()->path());
-        for (const QString& f : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(dir.path()).filePath(f)));
-    }
+    void SetUp() override { database = std::make_unique<test_support::TestDatabase>(QStringLiteral("record"), *templateDb()); }
 
-    static std::unique_ptr<QTemporaryDir>& templateDir()
+    static std::unique_ptr<test_support::TestDatabase>& templateDb()
     {
-        static std::unique_ptr<QTemporaryDir> d;
+        static std::unique_ptr<test_support::TestDatabase> d;
         return d;
     }
     static suite::Credentials& credentials()
@@ -95,12 +89,7 @@ protected:
     // The demo users share the demo login's password.
     std::unique_ptr<Connection> login(const QString& user)
     {
-        auto c = std::make_unique<Connection>();
-        c->settings().serverName = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("demo.db"));
-        c->settings().userName = user;
-        c->settings().password = credentials().demoPassword;
-        c->open();
-        return c;
+        return database->open(user, credentials().demoPassword, credentials().rolePassword);
     }
     std::unique_ptr<Connection> admin() { return login(credentials().demoUser); }
 
@@ -149,7 +138,7 @@ protected:
 
     static QVariant scalar(Connection& c, const QString& sql, const Params& params = {}) { return c.scalar(sql, params); }
 
-    QTemporaryDir dir;
+    std::unique_ptr<test_support::TestDatabase> database;
 };
 
 // ---- which rows ----

@@ -66,13 +66,13 @@ class SaveRulesTest : public ::testing::Test {
 public:
     static constexpr int kCompany = 2;
 
-    QTemporaryDir dir;
+    std::unique_ptr<test_support::TestDatabase> database;
     std::unique_ptr<Query> mainTable;
     std::unique_ptr<EditorContext> ctx;
 
     void SetUp() override
     {
-        ASSERT_TRUE(test_support::openDemoSession(dir.path(), kCompany));
+        ASSERT_TRUE(test_support::openDemoSession(database, kCompany));
         Connection& c = connection();
 
         mainTable = std::make_unique<Query>(&c);

@@ -21,8 +21,31 @@ QString errorText(const QSqlError& e)
 {
     QString t = e.databaseText().trimmed();
     if (t.isEmpty()) t = e.text().trimmed();
+    // Server messages come as "ERROR:  text\n(SQLSTATE)"; the user sees the text.
+    static const QRegularExpression severity(QStringLiteral("^(ERROR|FATAL|ERRO|PANIC):\\s+"));
+    static const QRegularExpression state(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)\\s*$"));
+    static const QRegularExpression detail(QStringLiteral("\\n(CONTEXT|DETAIL|HINT|LINE \\d+|QUERY|CONTEXTO|DETALHE|DICA):.*$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    t.remove(severity);
+    t.remove(state);
+    t.remove(detail);
+    t = t.trimmed();
     if (t.isEmpty()) t = QStringLiteral("Erro de banco de dados desconhecido.");
     return t;
+}
+
+// A refused login reads the same on every engine, and never names more than the user.
+DatabaseError loginError(const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode();
+    if (code == QLatin1String("28P01") || code == QLatin1String("28000"))
+        return DatabaseError(QStringLiteral("ORA-01017: usuário/senha inválidos; logon negado."), code);
+    return DatabaseError(errorText(e), code);
+}
+
+DatabaseError failure(const QSqlError& e)
+{
+    return DatabaseError(errorText(e), e.nativeErrorCode());
 }
 
 // Placeholders of a statement in order of appearance, and the text with each
@@ -157,12 +180,15 @@ void Connection::open()
     // A unique Qt connection name per object: several connections may share the logical name.
     const QString qtName = name_ + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
     try {
-        switch (engine_) {
+        if (recorder_) {
+            openRecording();
+        } else switch (engine_) {
         case Engine::Sqlite: db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), qtName); openSqlite(); break;
         case Engine::Postgres: db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), qtName); openPostgres(); break;
         case Engine::Oracle: openOracle(); break;
         }
-        for (const SessionInitializer& init : initializers().value(int(engine_))) init(*this);
+        if (!recorder_)
+            for (const SessionInitializer& init : initializers().value(int(engine_))) init(*this);
         if (afterConnect) afterConnect(*this);
     } catch (...) {
         close();
@@ -179,7 +205,7 @@ void Connection::openSqlite()
         throw DatabaseError(QStringLiteral("Pasta do banco de dados não encontrada: %1").arg(fi.absolutePath()));
     db_.setDatabaseName(fi.absoluteFilePath());
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-    if (!db_.open()) throw DatabaseError(errorText(db_.lastError()));
+    if (!db_.open()) throw failure(db_.lastError());
     sqlite::installBuiltins(*this);
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     for (const QString& schema : embeddedSchemas()) {
@@ -189,18 +215,35 @@ void Connection::openSqlite()
     }
 }
 
+void Connection::openRecording()
+{
+    const QString qtName = name_ + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), qtName);
+    db_.setDatabaseName(QStringLiteral(":memory:"));
+    if (!db_.open()) throw failure(db_.lastError());
+}
+
 void Connection::openPostgres()
 {
+    // postgresql://user@host:port/database; the password comes from the settings only.
     const QUrl url(settings_.serverName.trimmed());
-    if (!url.isValid() || url.host().isEmpty())
-        throw DatabaseError(QStringLiteral("SERVER NAME inválido: %1").arg(settings_.serverName));
+    const QString database = url.path().mid(1);
+    if (!url.isValid() || url.host().isEmpty() || database.isEmpty() || database.contains(QLatin1Char('/')))
+        throw DatabaseError(QStringLiteral("SERVER NAME inválido: %1 (use postgresql://usuário@servidor:porta/banco)")
+                                .arg(url.toDisplayString(QUrl::RemovePassword)));
+    if (!url.password().isEmpty())
+        throw DatabaseError(QStringLiteral("SERVER NAME não pode conter a senha; informe-a em PASSWORD."));
     db_.setHostName(url.host());
     if (url.port() > 0) db_.setPort(url.port());
-    db_.setDatabaseName(url.path().mid(1));
-    const QString user = settings_.userName.isEmpty() ? url.userName() : settings_.userName;
-    db_.setUserName(user);
-    db_.setPassword(settings_.password);
-    if (!db_.open(user, settings_.password)) throw DatabaseError(errorText(db_.lastError()));
+    db_.setDatabaseName(database);
+    // Server logins are folded to lower case, as unquoted names are.
+    const QString user = (settings_.userName.isEmpty() ? url.userName() : settings_.userName).toLower();
+    db_.setConnectOptions(QStringLiteral("connect_timeout=15;application_name=korva"));
+    if (!db_.open(user, settings_.password)) throw loginError(db_.lastError());
+    // Unqualified names find the suite's objects in every schema, as on the embedded engine.
+    QStringList path{QStringLiteral("public")};
+    for (const QString& schema : embeddedSchemas()) path << schema.toLower();
+    exec(QStringLiteral("SET search_path TO ") + path.join(QStringLiteral(", ")));
 }
 
 void Connection::openOracle()
@@ -211,7 +254,7 @@ void Connection::openOracle()
     const QString qtName = name_ + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QOCI"), qtName);
     db_.setDatabaseName(settings_.serverName.trimmed());
-    if (!db_.open(settings_.userName, settings_.password)) throw DatabaseError(errorText(db_.lastError()));
+    if (!db_.open(settings_.userName, settings_.password)) throw failure(db_.lastError());
 }
 
 void Connection::close()
@@ -233,7 +276,7 @@ void Connection::startTransaction()
     if (!isOpen()) throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
     if (inTransaction_) throw DatabaseError(QStringLiteral("Já existe uma transação em andamento."));
     noteStatement(QStringLiteral("BEGIN TRANSACTION"), {});
-    if (!db_.transaction()) throw DatabaseError(errorText(db_.lastError()));
+    if (!db_.transaction()) throw failure(db_.lastError());
     inTransaction_ = true;
 }
 
@@ -241,7 +284,7 @@ void Connection::commit()
 {
     if (!inTransaction_) return;
     noteStatement(QStringLiteral("COMMIT"), {});
-    if (!db_.commit()) throw DatabaseError(errorText(db_.lastError()));
+    if (!db_.commit()) throw failure(db_.lastError());
     inTransaction_ = false;
 }
 
@@ -250,7 +293,7 @@ void Connection::rollback()
     if (!inTransaction_) return;
     inTransaction_ = false;
     noteStatement(QStringLiteral("ROLLBACK"), {});
-    if (!db_.rollback()) throw DatabaseError(errorText(db_.lastError()));
+    if (!db_.rollback()) throw failure(db_.lastError());
 }
 
 QString Connection::prepareText(const QString& sql) const
@@ -273,13 +316,25 @@ void bindParams(QSqlQuery& q, const QStringList& names, const Params& params, co
 QSqlQuery Connection::exec(const QString& sql, const Params& params)
 {
     if (!isOpen()) throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    if (recorder_) {
+        noteStatement(sql, params);
+        // Every placeholder must have a value, as on a server.
+        QSqlQuery none(db_);
+        bindParams(none, placeholderNames(sql), params, *dialect_);
+        const QString answer = recorder_(sql, params);
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (!q.exec(answer.isEmpty() ? QStringLiteral("SELECT NULL AS NADA WHERE 0 = 1") : answer))
+            throw failure(q.lastError());
+        return q;
+    }
     const Positional& pos = positionalCached(prepareText(sql));
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     noteStatement(sql, params);
-    if (!q.prepare(pos.sql)) throw DatabaseError(errorText(q.lastError()));
+    if (!q.prepare(pos.sql)) throw failure(q.lastError());
     bindParams(q, pos.names, params, *dialect_);
-    if (!q.exec()) throw DatabaseError(errorText(q.lastError()));
+    if (!q.exec()) throw failure(q.lastError());
     return q;
 }
 

@@ -101,6 +101,14 @@ public:
     // A parameter whose name says password or senha never reaches a log.
     static bool isSecretParam(const QString& name);
 
+    // Recording mode, for checking the statements sent to an engine that is not at hand:
+    // with a recorder set, open() reaches no server (the dialect still follows SERVER NAME)
+    // and every statement is handed to the recorder, which answers with a SELECT (no
+    // parameters) run on a private in-memory database, or an empty text for no rows.
+    using Recorder = std::function<QString(const QString& sql, const Params& params)>;
+    void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
+    bool isRecording() const { return bool(recorder_); }
+
     // Engine rewrites of a statement (for callers that prepare QSqlQuery themselves).
     QString prepareText(const QString& sql) const;
     // Counts (and logs) a statement that a caller executed itself on database().
@@ -110,6 +118,7 @@ private:
     void openSqlite();
     void openPostgres();
     void openOracle();
+    void openRecording();
 
     QString name_;
     ConnectionSettings settings_;
@@ -119,6 +128,7 @@ private:
     bool inTransaction_ = false;
     qint64 statementCount_ = 0;
     LogSink logSink_;
+    Recorder recorder_;
 };
 
 // Placeholders (:name, :1) of a statement in order of appearance, repeats included.

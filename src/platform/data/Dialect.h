@@ -6,6 +6,7 @@
 #include "platform/data/FieldType.h"
 #include "platform/data/SqlType.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,60 @@ public:
     virtual QVariant toEngineValue(const QVariant& v) const { return v; }
     // Rewrites a statement before it is prepared (identity for engines that need none).
     virtual QString rewrite(const QString& sql) const { return sql; }
+    // Name of a result column as the dataset shows it (engines that fold unquoted names
+    // to lower case give them back in upper case, as the suite's programs expect).
+    virtual QString resultName(const QString& name) const { return name; }
+
+    // ---- Statements about the suite's own objects ----
+    // The defaults build each text from the pieces above; an engine whose programs send
+    // these statements in a fixed form of their own overrides them.
+
+    // Statement giving the session's company (KORVA.PKG_KORVA.GET_EMPRESA) in the column EMPRESA.
+    virtual QString currentCompany() const
+    {
+        return selectWithoutTable(functionCall(QStringLiteral("KORVA.PKG_KORVA.GET_EMPRESA"), {}) + QStringLiteral(" EMPRESA"));
+    }
+    // Statement giving the user's restrictions (KORVA.PKG_KORVA.GET_NO_INSERT, _UPDATE, _DELETE)
+    // in the columns NO_INSERT, NO_UPDATE and NO_DELETE, a null restriction as 0.
+    virtual QString userRestrictions() const
+    {
+        QStringList columns;
+        for (const char* flag : {"NO_INSERT", "NO_UPDATE", "NO_DELETE"}) {
+            const QString name = QString::fromLatin1(flag);
+            columns << QStringLiteral("COALESCE(%1, 0) %2").arg(functionCall(QStringLiteral("KORVA.PKG_KORVA.GET_") + name, {}), name);
+        }
+        return selectWithoutTable(columns.join(QStringLiteral(", ")));
+    }
+
+    // Scheduled jobs. A job number is bound as a parameter; a number that is a constant of
+    // the program (fixedNumber) may instead be written into the text, on an engine whose
+    // programs do so. The creating procedure takes (job, p_nextDate, p_interval, p_what),
+    // the dropping one the job number.
+
+    // A statement answering a row when the job exists.
+    virtual Statement jobExists(qint64 job, bool fixedNumber) const
+    {
+        Q_UNUSED(fixedNumber);
+        return {QStringLiteral("SELECT 1 FROM ") + jobView() + QStringLiteral(" WHERE JOB = :JOB"), {{QStringLiteral("JOB"), job}}};
+    }
+    // The greatest job number in use as the only column (null on an empty queue).
+    virtual QString greatestJob() const { return QStringLiteral("SELECT MAX(JOB) MAIOR_JOB FROM ") + jobView(); }
+    virtual Statement createJob(const QString& procedure, qint64 job, bool fixedNumber, const QDateTime& nextDate,
+                                const QString& interval, const QString& what) const
+    {
+        Q_UNUSED(fixedNumber);
+        return {callProcedure(procedure, {QStringLiteral("job"), QStringLiteral("p_nextDate"), QStringLiteral("p_interval"),
+                                          QStringLiteral("p_what")}),
+                {{QStringLiteral("job"), job},
+                 {QStringLiteral("p_nextDate"), nextDate},
+                 {QStringLiteral("p_interval"), interval},
+                 {QStringLiteral("p_what"), what}}};
+    }
+    virtual Statement dropJob(const QString& procedure, qint64 job, bool fixedNumber) const
+    {
+        Q_UNUSED(fixedNumber);
+        return {callProcedure(procedure, {QStringLiteral("numero_job")}), {{QStringLiteral("numero_job"), job}}};
+    }
 };
 
 std::unique_ptr<Dialect> makeDialect(Engine engine);

@@ -254,7 +254,7 @@ void Query::readRows(bool keepFields)
     QVector<FieldType> types(n);
     QVector<int> sizes(n, 0);
     for (int i = 0; i < n; ++i) {
-        names << rec.fieldName(i);
+        names << dialect.resultName(rec.fieldName(i));
         const ColumnInfo info = dialect.columnInfo(q, i);
         types[i] = mapFieldType(info);
         if (info.known && info.type.base == SqlType::Base::Varchar) sizes[i] = info.type.precision;
