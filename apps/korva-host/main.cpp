@@ -1,11 +1,13 @@
 // korva-host: opens the sales parameters the way the suite's main program does.
 //
-//   korva-host [--server S] [--user U] [--password P] [--company N] [--modeless] [--library PATH]
+//   korva-host [--server S] [--credentials FILE] [--user U] [--password P] [--company N] [--modeless] [--library PATH]
 //
 // Defaults: the demo database (KORVA_DEMO_DB, else demo/korva.db of the source tree)
 // and the demo login of its credentials file (the database path without ".db" plus
-// ".credentials"). When neither KORVA_ROLE_PASSWORD nor KORVA_CREDENTIALS is set,
-// the library is pointed at that same file for the application role's password.
+// ".credentials"). With --credentials (e.g. for a postgresql:// server made by
+// korva-suite), the login comes from that file. When neither KORVA_ROLE_PASSWORD nor
+// KORVA_CREDENTIALS is set, the library is pointed at the credentials file for the
+// application role's password.
 
 #include "host/ParametrosVenda.h"
 
@@ -89,16 +91,24 @@ int main(int argc, char** argv)
                                      QStringLiteral("user"));
     const QCommandLineOption passwordOpt(QStringLiteral("password"), QStringLiteral("PASSWORD (padrão: senha de demonstração)."),
                                          QStringLiteral("password"));
+    const QCommandLineOption credentialsOpt(QStringLiteral("credentials"),
+                                            QStringLiteral("Arquivo de credenciais do banco (usuário, senha e senha do papel)."),
+                                            QStringLiteral("file"));
     const QCommandLineOption companyOpt(QStringLiteral("company"), QStringLiteral("DEFAULT COMPANY."), QStringLiteral("company"));
     const QCommandLineOption modelessOpt(QStringLiteral("modeless"), QStringLiteral("Abre a lista sem modo modal."));
     const QCommandLineOption libraryOpt(QStringLiteral("library"), QStringLiteral("Caminho de libParametrosVenda.so."),
                                         QStringLiteral("path"), QStringLiteral(KORVA_DEFAULT_LIBRARY));
-    parser.addOptions({serverOpt, userOpt, passwordOpt, companyOpt, modelessOpt, libraryOpt});
+    parser.addOptions({serverOpt, credentialsOpt, userOpt, passwordOpt, companyOpt, modelessOpt, libraryOpt});
     parser.process(app);
 
     QString server = parser.value(serverOpt);
     QString user = parser.value(userOpt);
     QString password = parser.value(passwordOpt);
+    QString credentials = parser.value(credentialsOpt);
+    if (!credentials.isEmpty() && !QFileInfo::exists(credentials)) {
+        fail(QStringLiteral("o arquivo de credenciais %1 não existe.").arg(credentials));
+        return 1;
+    }
     if (server.isEmpty()) {
         const QString database = demoDatabase();
         if (!QFileInfo::exists(database)) {
@@ -106,10 +116,12 @@ int main(int argc, char** argv)
             return 1;
         }
         server = QStringLiteral("sqlite:") + database;
-        const QString credentials = credentialsFileOf(database);
-        const QMap<QString, QString> demo = readCredentials(credentials);
-        if (user.isEmpty()) user = demo.value(QStringLiteral("USER NAME"));
-        if (password.isEmpty()) password = demo.value(QStringLiteral("PASSWORD"));
+        if (credentials.isEmpty()) credentials = credentialsFileOf(database);
+    }
+    if (!credentials.isEmpty()) {
+        const QMap<QString, QString> login = readCredentials(credentials);
+        if (user.isEmpty()) user = login.value(QStringLiteral("USER NAME"));
+        if (password.isEmpty()) password = login.value(QStringLiteral("PASSWORD"));
         if (qEnvironmentVariableIsEmpty("KORVA_ROLE_PASSWORD") && qEnvironmentVariableIsEmpty("KORVA_CREDENTIALS")
             && QFileInfo::exists(credentials))
             qputenv("KORVA_CREDENTIALS", QFile::encodeName(credentials));

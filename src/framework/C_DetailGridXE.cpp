@@ -108,12 +108,7 @@ TCF_DetailGridXE::~TCF_DetailGridXE() = default;
 
 QString TCF_DetailGridXE::restrictionsSql(const platform::data::Dialect& d)
 {
-    QStringList columns;
-    for (const char* flag : {"NO_INSERT", "NO_UPDATE", "NO_DELETE"}) {
-        const QString name = QString::fromLatin1(flag);
-        columns << QStringLiteral("COALESCE(%1, 0) %2").arg(d.functionCall(QStringLiteral("KORVA.PKG_KORVA.GET_") + name, {}), name);
-    }
-    return d.selectWithoutTable(columns.join(QStringLiteral(", ")));
+    return d.userRestrictions();
 }
 
 void TCF_DetailGridXE::readRestrictions(Query& MTable)

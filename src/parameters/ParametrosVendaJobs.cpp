@@ -125,6 +125,9 @@ QString createProcedure(JobProcedures p)
                                         : QStringLiteral("KORVA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO");
 }
 
+// The reminder's number is a constant of the program; every other number is computed.
+bool isFixedJobNumber(qint64 job) { return job == kReminderJobNumber; }
+
 QString dropProcedure(JobProcedures p)
 {
     return p == JobProcedures::Exposure ? QStringLiteral("KORVA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.DROP_JOB_MAIOR_EXPOSICAO")
@@ -512,26 +515,22 @@ QString otherHourQuestion(JobFamily family, const QString& otherHour)
 bool jobExists(Connection& c, qint64 job)
 {
     JobStatementsAtOnce atOnce(c);
-    return !c.scalar(QStringLiteral("SELECT 1 FROM ") + c.dialect().jobView() + QStringLiteral(" WHERE JOB = :JOB"),
-                     {{QStringLiteral("JOB"), job}})
-                .isNull();
+    const platform::data::Statement s = c.dialect().jobExists(job, isFixedJobNumber(job));
+    return !c.scalar(s.sql, s.params).isNull();
 }
 
 qint64 nextFreeJobNumber(Connection& c)
 {
     JobStatementsAtOnce atOnce(c);
-    return c.scalar(QStringLiteral("SELECT MAX(JOB) MAIOR_JOB FROM ") + c.dialect().jobView()).toLongLong() + 1;
+    return c.scalar(c.dialect().greatestJob()).toLongLong() + 1;
 }
 
 void createJob(Connection& c, JobProcedures procedures, qint64 job, const JobSchedule& schedule, const QString& what)
 {
     JobStatementsAtOnce atOnce(c);
-    c.exec(c.dialect().callProcedure(createProcedure(procedures), {QStringLiteral("job"), QStringLiteral("p_nextDate"),
-                                                                   QStringLiteral("p_interval"), QStringLiteral("p_what")}),
-           {{QStringLiteral("job"), job},
-            {QStringLiteral("p_nextDate"), schedule.nextDate},
-            {QStringLiteral("p_interval"), schedule.interval},
-            {QStringLiteral("p_what"), what}});
+    const platform::data::Statement s =
+        c.dialect().createJob(createProcedure(procedures), job, isFixedJobNumber(job), schedule.nextDate, schedule.interval, what);
+    c.exec(s.sql, s.params);
 }
 
 // The next free number is the greatest job number plus 1, read from the job queue
@@ -560,7 +559,8 @@ qint64 createJobAtFreeNumber(Connection& c, JobProcedures procedures, qint64 fre
 void dropJob(Connection& c, JobProcedures procedures, qint64 job)
 {
     JobStatementsAtOnce atOnce(c);
-    c.exec(c.dialect().callProcedure(dropProcedure(procedures), {QStringLiteral("numero_job")}), {{QStringLiteral("numero_job"), job}});
+    const platform::data::Statement s = c.dialect().dropJob(dropProcedure(procedures), job, isFixedJobNumber(job));
+    c.exec(s.sql, s.params);
 }
 
 // ---- the save sequence ----

@@ -95,10 +95,8 @@ QVariant ValorConfiguracao(const QString& coluna)
 qint32 EmpresaAtual()
 {
     platform::data::Connection& c = sessionConnection();
-    const platform::data::Dialect& d = c.dialect();
     Query q(&c);
-    q.setSql(d.selectWithoutTable(d.functionCall(QStringLiteral("KORVA.PKG_KORVA.GET_EMPRESA"), {})
-                                  + QStringLiteral(" EMPRESA")));
+    q.setSql(c.dialect().currentCompany());
     Field* f = firstValue(q);
     return f ? qint32(f->asLargeInt()) : 0;
 }

@@ -21,7 +21,7 @@ qint64 Group::nextValue(const QString& sequence)
     auto it = sequenceQueries_.find(sequence);
     if (it == sequenceQueries_.end()) {
         QSqlQuery q(c.database());
-        q.setForwardOnly(true);
+        q.setForwardOnly(c.engine() != platform::data::Engine::Postgres);
         if (!q.prepare(platform::data::positionalText(c.prepareText(c.dialect().nextValue(sequence)))))
             throw DatabaseError(QStringLiteral("Sequence %1 não existe!").arg(sequence));
         it = sequenceQueries_.insert(sequence, q);

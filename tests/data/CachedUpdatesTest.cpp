@@ -60,9 +60,9 @@ TEST_F(CachedUpdatesTest, ApplyWritesOnlyUpdateFieldsAndLocatesRowsByTheOldKey)
     q->commitUpdates();
     EXPECT_FALSE(q->updatesPending());
 
-    EXPECT_EQ(db(QStringLiteral("SELECT GROUP_CONCAT(CODIGO_EMPRESA) FROM (SELECT CODIGO_EMPRESA FROM KORVA_VEN.PARAM_T "
-                                "ORDER BY 1)")).toString(),
-              "3,20,30");
+    auto stored = tableQuery();
+    stored->open();
+    EXPECT_EQ(keys(*stored), QStringList({"3", "20", "30"}));
     EXPECT_EQ(db(QStringLiteral("SELECT NOME FROM KORVA_VEN.PARAM_T WHERE CODIGO_EMPRESA = 20")).toString(), "Vinte");
 
     // The applied values are the new originals: the next change is located by key 20.
@@ -119,7 +119,8 @@ TEST_F(CachedUpdatesTest, DatesCompareByValueWhenLocatingAndDetectingChanges)
     q->post();
     q->applyUpdates();
     q->commitUpdates();
-    EXPECT_EQ(db(QStringLiteral("SELECT DATA FROM KORVA_VEN.PARAM_T WHERE CODIGO_EMPRESA = 2")).toString(), "2025-03-01 08:00:00");
+    EXPECT_EQ(db(QStringLiteral("SELECT DATA FROM KORVA_VEN.PARAM_T WHERE CODIGO_EMPRESA = 2")).toDateTime(),
+              QDateTime(QDate(2025, 3, 1), QTime(8, 0)));
     EXPECT_EQ(q->fieldByName(QStringLiteral("DATA")).asDateTime(), QDateTime(QDate(2025, 3, 1), QTime(8, 0)));
 }
 

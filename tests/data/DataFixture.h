@@ -39,16 +39,13 @@ protected:
         c.open();
         if (test_support::onServer())
             for (const char* schema : {"korva", "korva_ven"}) c.exec(QStringLiteral("CREATE SCHEMA ") + QLatin1String(schema));
+        const auto col = [](const char* name, SqlType type) { return ColumnDef{QLatin1String(name), type, false, QString()}; };
         TableDef param{QStringLiteral("KORVA_VEN"), QStringLiteral("PARAM_T"),
-                       {{QStringLiteral("CODIGO_EMPRESA"), SqlType::number(8), true},
-                        {QStringLiteral("ATIVO"), SqlType::number(1)},
-                        {QStringLiteral("VALOR"), SqlType::number(15, 2)},
-                        {QStringLiteral("NOME"), SqlType::varchar(100)},
-                        {QStringLiteral("DATA"), SqlType::date()},
-                        {QStringLiteral("OBS"), SqlType::longText()}},
+                       {col("CODIGO_EMPRESA", SqlType::number(8)), col("ATIVO", SqlType::number(1)), col("VALOR", SqlType::number(15, 2)),
+                        col("NOME", SqlType::varchar(100)), col("DATA", SqlType::date()), col("OBS", SqlType::longText())},
                        {QStringLiteral("CODIGO_EMPRESA")}};
         TableDef company{QStringLiteral("KORVA"), QStringLiteral("EMPRESA_T"),
-                         {{QStringLiteral("CODIGO_EMPRESA"), SqlType::number(8)}, {QStringLiteral("RAZAO_SOCIAL"), SqlType::varchar(100)}},
+                         {col("CODIGO_EMPRESA", SqlType::number(8)), col("RAZAO_SOCIAL", SqlType::varchar(100))},
                          {}};
         for (const TableDef& t : {param, company})
             for (const QString& sql : c.dialect().createTable(t)) c.exec(sql);

@@ -331,7 +331,8 @@ TEST_F(QueryTest, ParametersBindVerbatimAndKeepTheirValuesWhenTheTextChanges)
     q.open();
     EXPECT_EQ(keys(q), QStringList({"8", "7"}));
 
-    // A value typed as text is bound as the forced type.
+    // A value typed as text is bound as the forced type (the embedded engine tells the bound type).
+    if (test_support::onServer()) return;
     Query t(&c);
     t.setSql(QStringLiteral("SELECT typeof(:v) T, typeof(:w) W"));
     t.paramByName(QStringLiteral("v")).setValue(QStringLiteral("12"));

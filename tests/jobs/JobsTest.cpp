@@ -16,12 +16,16 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <ostream>
 
@@ -641,6 +645,52 @@ TEST_F(JobNumberRaceTest, TwoSavesThatComputeTheSameNumberGetDifferentJobs)
     b->rollback();
     EXPECT_EQ(db.job(jobA).what, inactivityText(3));
     EXPECT_EQ(db.job(jobB).what, exposureText(5));
+}
+
+// Several sessions, each on its own connection and thread, saving rows that create jobs
+// at the same moment: every job gets a number of its own and none of them fails.
+TEST_F(JobNumberRaceTest, SessionsCreatingJobsAtOnceNeverShareANumber)
+{
+    constexpr int kSessions = 4;
+    constexpr int kJobsEach = 4;
+    const parameters::JobSchedule schedule = parameters::jobSchedule(kServerNow, 0.25);
+    QVector<QVector<qint64>> numbers(kSessions);
+    QStringList errors;
+    std::mutex errorsMutex;
+    std::atomic<int> ready{0};
+    std::vector<std::thread> sessions;
+    for (int s = 0; s < kSessions; ++s) {
+        sessions.emplace_back([&, s] {
+            try {
+                auto c = JobsDatabase::login(dir);
+                ++ready;
+                while (ready < kSessions) std::this_thread::yield();
+                for (int k = 0; k < kJobsEach; ++k) {
+                    c->startTransaction();  // as inside a save
+                    const qint64 free = parameters::nextFreeJobNumber(*c);
+                    numbers[s] << parameters::createJobAtFreeNumber(*c, parameters::JobProcedures::Notification, free, schedule,
+                                                                    inactivityText(s + 1));
+                    c->rollback();
+                }
+            } catch (const platform::data::DatabaseError& e) {
+                std::lock_guard<std::mutex> lock(errorsMutex);
+                errors << e.message();
+                ++ready;
+            }
+        });
+    }
+    for (std::thread& t : sessions) t.join();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+
+    QSet<qint64> distinct;
+    auto c = JobsDatabase::login(dir);
+    Db db(*c);
+    for (int s = 0; s < kSessions; ++s)
+        for (qint64 job : numbers[s]) {
+            distinct.insert(job);
+            EXPECT_EQ(db.job(job).what, inactivityText(s + 1)) << "job " << job;
+        }
+    EXPECT_EQ(distinct.size(), kSessions * kJobsEach);
 }
 
 TEST_F(JobNumberRaceTest, FixedNumberAlreadyTakenIsTheProceduresError)

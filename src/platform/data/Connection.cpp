@@ -313,7 +313,7 @@ void bindParams(QSqlQuery& q, const QStringList& names, const Params& params, co
     }
 }
 
-QSqlQuery Connection::exec(const QString& sql, const Params& params)
+QSqlQuery Connection::exec(const QString& sql, const Params& params, bool exactNumbers)
 {
     if (!isOpen()) throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
     if (recorder_) {
@@ -330,8 +330,17 @@ QSqlQuery Connection::exec(const QString& sql, const Params& params)
     }
     const Positional& pos = positionalCached(prepareText(sql));
     QSqlQuery q(db_);
-    q.setForwardOnly(true);
+    // The server driver streams forward-only results row by row, and a statement sent
+    // before the rows were all read would lose them: its results are read whole.
+    q.setForwardOnly(engine_ != Engine::Postgres);
+    if (exactNumbers && engine_ == Engine::Postgres) q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     noteStatement(sql, params);
+    // The server prepares only queries and data changes; a statement without parameters
+    // (DDL, SET, blocks) is sent as it is.
+    if (pos.names.isEmpty() && engine_ == Engine::Postgres) {
+        if (!q.exec(pos.sql)) throw failure(q.lastError());
+        return q;
+    }
     if (!q.prepare(pos.sql)) throw failure(q.lastError());
     bindParams(q, pos.names, params, *dialect_);
     if (!q.exec()) throw failure(q.lastError());

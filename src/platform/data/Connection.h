@@ -87,7 +87,8 @@ public:
 
     // Prepares (engine rewrites applied), binds and executes one statement. Throws DatabaseError.
     // The returned query is positioned before the first row.
-    QSqlQuery exec(const QString& sql, const Params& params = {});
+    // exactNumbers: decimal columns of server engines come as text (no rounding through double).
+    QSqlQuery exec(const QString& sql, const Params& params = {}, bool exactNumbers = false);
     // The same, returning the first column of the first row (null when there is none).
     QVariant scalar(const QString& sql, const Params& params = {});
 

@@ -66,6 +66,12 @@ public:
     // Name of a result column as the dataset shows it (engines that fold unquoted names
     // to lower case give them back in upper case, as the suite's programs expect).
     virtual QString resultName(const QString& name) const { return name; }
+    // A value of a result column without a declared type, as the dataset should type it.
+    virtual QVariant untypedValue(const ColumnInfo& column, const QVariant& v) const
+    {
+        Q_UNUSED(column);
+        return v;
+    }
 
     // ---- Statements about the suite's own objects ----
     // The defaults build each text from the pieces above; an engine whose programs send

@@ -16,6 +16,7 @@ enum class FieldType { Unknown, Int8, Int16, Int32, Int64, Float, String, Memo, 
 struct ColumnInfo {
     bool known = false;  // false: nothing declared (an expression); decided from the values
     SqlType type;
+    int engineType = 0;  // the driver's own type of the column, where a dialect needs it
 };
 
 FieldType mapFieldType(const ColumnInfo& info);

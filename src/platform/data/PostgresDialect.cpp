@@ -5,6 +5,8 @@
 #include "platform/data/DialectSupport.h"
 
 #include <QDateTime>
+
+#include <cmath>
 #include <QHash>
 #include <QMutex>
 
@@ -45,8 +47,8 @@ bool isWordChar(QChar c)
 }
 
 // Package routine calls written the suite's way (SCHEMA.PKG_NAME.ROUTINE, with or
-// without an argument list) become calls of their functions; text inside quotes and
-// comments is left alone.
+// without an argument list) become calls of their functions, and quoted upper-case names
+// their lower-case form; string literals and comments are left alone.
 QString rewritePackageCalls(const QString& sql)
 {
     static const QRegularExpression call(
@@ -68,7 +70,11 @@ QString rewritePackageCalls(const QString& sql)
                 }
                 ++i;
             }
-            out += QStringView(sql).mid(start, i - start);
+            const QString quoted = sql.mid(start, i - start);
+            // A quoted name in upper case names what the unquoted name does (as the suite's
+            // programs expect); here that is its lower-case form.
+            static const QRegularExpression upperName(QStringLiteral("^\"[A-Z_][A-Z0-9_$#]*\"$"));
+            out += c == QLatin1Char('"') && upperName.match(quoted).hasMatch() ? quoted.toLower() : quoted;
         } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
             const qsizetype start = i;
             while (i < n && sql[i] != QLatin1Char('\n')) ++i;
@@ -148,6 +154,7 @@ public:
         const int length = int(f.length());
         const int scale = int(f.precision());
         info.known = true;
+        info.engineType = f.typeID();
         switch (f.typeID()) {
         case kNumeric:
             if (length <= 0) { info.known = false; break; }  // computed: typed by its values
@@ -197,6 +204,20 @@ public:
     QString resultName(const QString& name) const override
     {
         return name == name.toLower() ? name.toUpper() : name;
+    }
+    QVariant untypedValue(const ColumnInfo& column, const QVariant& v) const override
+    {
+        // Datasets read numbers exactly (as text): a computed number with a decimal part
+        // is a double, a whole one an integer, as the other engines give them.
+        if (column.engineType != kNumeric || v.isNull() || v.metaType().id() != QMetaType::QString) return v;
+        const QString t = v.toString();
+        bool ok = false;
+        if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+            const qlonglong n = t.toLongLong(&ok);
+            if (ok) return QVariant(n);
+        }
+        const double d = t.toDouble(&ok);
+        return ok ? QVariant(d) : v;
     }
 };
 

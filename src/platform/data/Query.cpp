@@ -244,7 +244,7 @@ void Query::buildFields(const QStringList& names, const QVector<FieldType>& type
 void Query::readRows(bool keepFields)
 {
     Connection& c = requireConnection();
-    QSqlQuery q = c.exec(sql(), boundParams());
+    QSqlQuery q = c.exec(sql(), boundParams(), true);
     const QSqlRecord rec = q.record();
     const int n = rec.count();
     if (n == 0) throw DatabaseError(QStringLiteral("%1: o comando não retorna registros.").arg(objectLabel()));
@@ -253,9 +253,11 @@ void Query::readRows(bool keepFields)
     QStringList names;
     QVector<FieldType> types(n);
     QVector<int> sizes(n, 0);
+    QVector<ColumnInfo> infos(n);
     for (int i = 0; i < n; ++i) {
         names << dialect.resultName(rec.fieldName(i));
         const ColumnInfo info = dialect.columnInfo(q, i);
+        infos[i] = info;
         types[i] = mapFieldType(info);
         if (info.known && info.type.base == SqlType::Base::Varchar) sizes[i] = info.type.precision;
     }
@@ -271,7 +273,8 @@ void Query::readRows(bool keepFields)
     while (q.next()) {
         QVector<QVariant> v;
         v.reserve(n);
-        for (int i = 0; i < n; ++i) v.append(readValue(q.value(i), type[i], null[i]));
+        for (int i = 0; i < n; ++i)
+            v.append(readValue(type[i] == FieldType::Unknown ? dialect.untypedValue(infos[i], q.value(i)) : q.value(i), type[i], null[i]));
         rows.append(Row{std::move(v), ++nextRowId_});
     }
 
