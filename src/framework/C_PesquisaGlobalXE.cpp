@@ -177,9 +177,10 @@ QVariant TF_PesquisaGlobalXE::Open(const QString& SQL, int ResultField, int Defa
     cdsMain->close();
     query->setConnection(connection());
     cdsMain->setConnection(connection());
-    // Wrapped, so that conditions and sorts work on the caller's column aliases.
+    // Wrapped, so that conditions and sorts work on the caller's column aliases (a
+    // subquery in FROM carries a name: some engines require one).
     QStringList lines;
-    lines << QStringLiteral("SELECT * FROM (") << SQL.split(QLatin1Char('\n')) << QStringLiteral(")") << kWhereMarker
+    lines << QStringLiteral("SELECT * FROM (") << SQL.split(QLatin1Char('\n')) << QStringLiteral(") PESQUISA") << kWhereMarker
           << kOrderByMarker;
     if (!OrderField.isEmpty()) lines << QStringLiteral("ORDER BY ") + quotedIdentifier(OrderField.trimmed());
     query->setSqlLines(lines);

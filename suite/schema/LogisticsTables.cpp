@@ -420,7 +420,7 @@ void declareFinance(SchemaBuilder& b)
     // Collection instructions and what they change on the title.
     b.table("KORVA_FIN.INSTRUCAO_COBRANCA")
         .key({"CODIGO_INSTRUCAO_COBRANCA"})
-        .text("CODIGO_INSTRUCAO_COBRANCA", 10)
+        .num("CODIGO_INSTRUCAO_COBRANCA", 8)
         .text("DESCRICAO", 100)
         .text("CAMPO_MODIFICACAO", 1)
         .text("TIPO_MODIFICACAO", 1)

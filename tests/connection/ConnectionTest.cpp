@@ -1,28 +1,93 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/SqliteSupport.h"
+#include "tests/common/TestServer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QTemporaryDir>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <ctime>
+#include <memory>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
 using namespace platform::data;
 
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
-struct Embedded : ::testing::Test {
-    QTemporaryDir dir;
+inline ColumnDef column(const QString& name, SqlType type)
+{
+    ColumnDef c;
+    c.name = name;
+    c.type = type;
+    return c;
+}
+
+// A connection to a scratch database of the engine under test (on the server, as its admin).
+struct EngineTest : ::testing::Test {
+    std::unique_ptr<test_support::TestDatabase> database;
     Connection c;
     QStringList log;
     void SetUp() override
     {
-        c.settings().serverName = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("main.db"));
+        test_support::requireServerOrSkip();
+        database = std::make_unique<test_support::TestDatabase>(QStringLiteral("connection"));
+        c.settings().serverName = database->serverName();
+        if (test_support::onServer()) {
+            c.settings().userName = test_support::serverAdminUrl().userName();
+            c.settings().password = test_support::serverAdminPassword();
+        }
         c.setLogSink([this](const QString& l) { log << l; });
         c.open();
+        if (test_support::onServer())
+            for (const char* schema : {"korva", "korva_ven"}) c.exec(QStringLiteral("CREATE SCHEMA ") + QLatin1String(schema));
+    }
+    void create(const QString& schema, const QString& name, const QVector<ColumnDef>& columns, const QStringList& key = {})
+    {
+        for (const QString& sql : c.dialect().createTable(TableDef{schema, name, columns, key})) c.exec(sql);
+    }
+    QString failureOf(const QString& sql)
+    {
+        try {
+            c.exec(sql);
+        } catch (const DatabaseError& e) {
+            return e.message();
+        }
+        return QStringLiteral("<no failure>");
     }
 };
+
+// Runs with the process's local time zone set to another one.
+class LocalTimeZone {
+public:
+    explicit LocalTimeZone(const QByteArray& zone) : had_(qEnvironmentVariableIsSet("TZ")), previous_(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+    ~LocalTimeZone()
+    {
+        if (had_) qputenv("TZ", previous_);
+        else qunsetenv("TZ");
+        ::tzset();
+    }
+    LocalTimeZone(const LocalTimeZone&) = delete;
+    LocalTimeZone& operator=(const LocalTimeZone&) = delete;
+
+private:
+    bool had_;
+    QByteArray previous_;
+};
+
+const char* const kEmbeddedOnly = "about the embedded engine only";
 
 }  // namespace
 
@@ -78,20 +143,28 @@ TEST(Dialects, OracleTextsAndRolePasswordCheck)
     EXPECT_THROW(ora->nextValue(QStringLiteral("SQ_X FROM DUAL; --")), DatabaseError);
 }
 
-TEST_F(Embedded, SchemasAttachedBesideTheMainFile)
+TEST_F(EngineTest, ValuesAreBoundNeverSplicedIntoTheText)
 {
-    c.exec(QStringLiteral("CREATE TABLE KORVA_VEN.T (ID NUMBER(8) PRIMARY KEY, NOME VARCHAR2(60))"));
+    create(QStringLiteral("KORVA_VEN"), QStringLiteral("T"),
+           {column(QStringLiteral("ID"), SqlType::number(8)), column(QStringLiteral("NOME"), SqlType::varchar(60))},
+           {QStringLiteral("ID")});
     c.exec(QStringLiteral("INSERT INTO KORVA_VEN.T VALUES (:id, :nome)"),
            {{QStringLiteral("id"), 1}, {QStringLiteral("nome"), QStringLiteral("O'Brien '; DROP TABLE x; --")}});
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT NOME FROM KORVA_VEN.T WHERE ID = :1"), {{QStringLiteral("1"), 1}}).toString(),
               QStringLiteral("O'Brien '; DROP TABLE x; --"));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("main_KORVA_VEN.db"))));
     EXPECT_EQ(c.statementCount(), log.size());
 }
 
-TEST_F(Embedded, RollbackLeavesTheDatabaseUnchanged)
+TEST_F(EngineTest, SchemasAttachedBesideTheMainFile)
 {
-    c.exec(QStringLiteral("CREATE TABLE KORVA.T (ID NUMBER(8))"));
+    if (test_support::onServer()) GTEST_SKIP() << kEmbeddedOnly;
+    c.exec(QStringLiteral("CREATE TABLE KORVA_VEN.T (ID NUMBER(8) PRIMARY KEY)"));
+    EXPECT_TRUE(QFile::exists(QDir(database->folder()).filePath(QStringLiteral("korva_KORVA_VEN.db"))));
+}
+
+TEST_F(EngineTest, RollbackLeavesTheDatabaseUnchanged)
+{
+    create(QStringLiteral("KORVA"), QStringLiteral("T"), {column(QStringLiteral("ID"), SqlType::number(8))});
     c.startTransaction();
     EXPECT_TRUE(c.inTransaction());
     c.exec(QStringLiteral("INSERT INTO KORVA.T VALUES (1)"));
@@ -100,14 +173,18 @@ TEST_F(Embedded, RollbackLeavesTheDatabaseUnchanged)
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA.T")).toInt(), 0);
 }
 
-TEST_F(Embedded, SequencesAndRegisteredFunctions)
+TEST_F(EngineTest, Sequences)
 {
     for (const QString& s : c.dialect().createSequence(QStringLiteral("KORVA_VEN.SQ_TESTE"))) c.exec(s);
     const QString next = c.dialect().nextValue(QStringLiteral("KORVA_VEN.SQ_TESTE"));
     EXPECT_EQ(c.scalar(next).toInt(), 1);
     EXPECT_EQ(c.scalar(next).toInt(), 2);
     EXPECT_THROW(c.scalar(c.dialect().nextValue(QStringLiteral("KORVA_VEN.SQ_NADA"))), DatabaseError);
+}
 
+TEST_F(EngineTest, FunctionsRegisteredByTheProgram)
+{
+    if (test_support::onServer()) GTEST_SKIP() << kEmbeddedOnly;
     sqlite::registerFunction(c, QStringLiteral("KORVA.PKG_TESTE.DOBRO"), 1,
                              [](sqlite::CallContext&, const QVariantList& a) { return QVariant(a.value(0).toLongLong() * 2); });
     sqlite::registerFunction(c, QStringLiteral("KORVA.PKG_TESTE.FALHA"), 0, [](sqlite::CallContext&, const QVariantList&) -> QVariant {
@@ -122,30 +199,143 @@ TEST_F(Embedded, SequencesAndRegisteredFunctions)
     }
 }
 
-TEST_F(Embedded, LetterCaseAsOnTheServerEngines)
+TEST_F(EngineTest, LetterCaseAsOnTheServerEngines)
 {
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT UPPER('ação d''ávila')")).toString(), QStringLiteral("AÇÃO D'ÁVILA"));
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT LOWER('ÇÃO')")).toString(), QStringLiteral("ção"));
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT CASE WHEN 'Avila' LIKE 'avi%' THEN 1 ELSE 0 END")).toInt(), 0);
 }
 
-TEST_F(Embedded, DeclaredTypesReadBack)
+TEST_F(EngineTest, DeclaredTypesReadBack)
 {
-    c.exec(QStringLiteral("CREATE TABLE KORVA.TIPOS (F NUMBER(1), S NUMBER(4), C NUMBER(8), D NUMBER(15,2), T VARCHAR2(10), "
-                          "M CLOB, DT DATE)"));
-    QSqlQuery q = c.exec(QStringLiteral("SELECT F, S, C, D, T, M, DT, 1 + 1 FROM KORVA.TIPOS"));
+    create(QStringLiteral("KORVA"), QStringLiteral("TIPOS"),
+           {column(QStringLiteral("F"), SqlType::number(1)), column(QStringLiteral("S"), SqlType::number(4)),
+            column(QStringLiteral("C"), SqlType::number(8)), column(QStringLiteral("D"), SqlType::number(15, 2)),
+            column(QStringLiteral("T"), SqlType::varchar(10)), column(QStringLiteral("M"), SqlType::longText()),
+            column(QStringLiteral("DT"), SqlType::date())});
+    // A computed number has no declared type: it is typed by its values.
+    QSqlQuery q = c.exec(QStringLiteral("SELECT F, S, C, D, T, M, DT, D * 2 FROM KORVA.TIPOS"));
     const FieldType expected[] = {FieldType::Int8, FieldType::Int16, FieldType::Int32, FieldType::Float,
                                   FieldType::String, FieldType::Memo, FieldType::DateTime, FieldType::Unknown};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(mapFieldType(c.dialect().columnInfo(q, i)), expected[i]) << i;
 }
 
-TEST_F(Embedded, DatesTravelAsDateTimes)
+TEST_F(EngineTest, DateTimesKeepTheirWallClockInAnotherTimeZone)
 {
-    c.exec(QStringLiteral("CREATE TABLE KORVA.D (DT DATE)"));
-    const QDateTime when(QDate(2026, 12, 16), QTime(8, 30, 5));
-    c.exec(QStringLiteral("INSERT INTO KORVA.D VALUES (:dt)"), {{QStringLiteral("dt"), when}});
-    const QVariant raw = c.scalar(QStringLiteral("SELECT DT FROM KORVA.D"));
-    EXPECT_EQ(toFieldValue(raw, FieldType::DateTime).toDateTime(), when);
+    // The local zone differs from the server's (the embedded engine has none of its own).
+    QByteArray zone = "Asia/Tokyo";
+    if (test_support::onServer()
+        && c.scalar(QStringLiteral("SELECT EXTRACT(TIMEZONE FROM now())")).toInt() == 9 * 3600)
+        zone = "America/Sao_Paulo";
+    const LocalTimeZone local(zone);
+    create(QStringLiteral("KORVA"), QStringLiteral("D"),
+           {column(QStringLiteral("ID"), SqlType::number(2)), column(QStringLiteral("DT"), SqlType::date())});
+    const QDateTime cases[] = {
+        QDateTime(QDate(2026, 12, 16), QTime(8, 30, 5)),
+        QDateTime(QDate(2024, 2, 29), QTime(0, 0)),
+        QDateTime(QDate(2025, 1, 1), QTime(23, 59, 59)),
+    };
+    int id = 0;
+    for (const QDateTime& when : cases) {
+        ++id;
+        c.exec(QStringLiteral("INSERT INTO KORVA.D VALUES (:id, :dt)"), {{QStringLiteral("id"), id}, {QStringLiteral("dt"), when}});
+        const QVariant raw = c.scalar(QStringLiteral("SELECT DT FROM KORVA.D WHERE ID = :id"), {{QStringLiteral("id"), id}});
+        EXPECT_EQ(toFieldValue(raw, FieldType::DateTime).toDateTime(), when) << when.toString(Qt::ISODate).toStdString();
+        if (test_support::onServer()) {
+            EXPECT_EQ(c.scalar(QStringLiteral("SELECT to_char(DT, 'YYYY-MM-DD HH24:MI:SS') FROM KORVA.D WHERE ID = :id"),
+                               {{QStringLiteral("id"), id}})
+                          .toString(),
+                      when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        }
+        // A bound date-time finds its row.
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT ID FROM KORVA.D WHERE DT = :dt"), {{QStringLiteral("dt"), when}}).toInt(), id);
+    }
+}
+
+TEST_F(EngineTest, AFailingStatementReadsAsTheServersMessageAlone)
+{
+    create(QStringLiteral("KORVA"), QStringLiteral("U"), {column(QStringLiteral("ID"), SqlType::number(8))}, {QStringLiteral("ID")});
+    c.exec(QStringLiteral("INSERT INTO KORVA.U VALUES (1)"));
+    const char* statements[] = {
+        "SELECT * FROM KORVA.NAO_EXISTE",
+        "SELEC 1",
+        "INSERT INTO KORVA.U VALUES (1)",
+        "SELECT NAO_EXISTE FROM KORVA.U",
+    };
+    static const QRegularExpression noise(QStringLiteral("^(ERRO|ERROR|FATAL)|\\([0-9A-Z]{5}\\)|\\n|LINE \\d|DETAIL|HINT|CONTEXT"));
+    for (const char* sql : statements) {
+        const QString message = failureOf(QString::fromLatin1(sql));
+        EXPECT_FALSE(message.isEmpty()) << sql;
+        EXPECT_NE(message, QStringLiteral("<no failure>")) << sql;
+        EXPECT_FALSE(noise.match(message).hasMatch()) << sql << ": " << message.toStdString();
+    }
+    // A message raised by stored code reaches the user as written.
+    if (test_support::onServer()) {
+        EXPECT_EQ(failureOf(QStringLiteral("DO $$ BEGIN RAISE EXCEPTION 'ORA-20001: recusado pela rotina'; END $$")),
+                  QStringLiteral("ORA-20001: recusado pela rotina"));
+    }
+}
+
+TEST(ServerName, AnInvalidServerAddressIsRefusedBeforeConnecting)
+{
+    const struct {
+        const char* serverName;
+        const char* message;
+    } cases[] = {
+        {"postgresql://korva@127.0.0.1:5432", "SERVER NAME inválido"},
+        {"postgresql://korva@127.0.0.1:5432/", "SERVER NAME inválido"},
+        {"postgresql://korva@127.0.0.1:5432/a/b", "SERVER NAME inválido"},
+        {"postgresql:///korva", "SERVER NAME inválido"},
+        {"postgresql://korva:Segredo42@127.0.0.1:5432", "SERVER NAME inválido"},
+        {"postgresql://korva:Segredo42@127.0.0.1:5432/korva", "não pode conter a senha"},
+    };
+    for (const auto& k : cases) {
+        Connection c;
+        c.settings().serverName = QString::fromLatin1(k.serverName);
+        c.settings().password = QStringLiteral("x");
+        try {
+            c.open();
+            ADD_FAILURE() << k.serverName;
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(k.message))) << k.serverName << ": " << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("Segredo42"))) << k.serverName;
+        }
+        EXPECT_FALSE(c.isOpen()) << k.serverName;
+    }
+}
+
+TEST_F(EngineTest, AWrongServerLoginIsRefusedWithoutShowingThePassword)
+{
+    if (!test_support::onServer()) GTEST_SKIP() << "logins of the embedded engine are the suite's own (see the session tests)";
+    const QString admin = test_support::serverAdminUrl().userName();
+    const struct {
+        QString user;
+        QString password;
+    } cases[] = {
+        {admin, QStringLiteral("Nao-E-A-Senha-77")},
+        {admin.toUpper(), test_support::serverAdminPassword() + QStringLiteral("x")},
+        {QStringLiteral("NINGUEM_CADASTRADO"), QStringLiteral("Nao-E-A-Senha-77")},
+    };
+    for (const auto& k : cases) {
+        Connection other;
+        other.settings().serverName = database->serverName();
+        other.settings().userName = k.user;
+        other.settings().password = k.password;
+        try {
+            other.open();
+            ADD_FAILURE() << k.user.toStdString();
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("ORA-01017: usuário/senha inválidos; logon negado.")) << k.user.toStdString();
+            EXPECT_FALSE(e.message().contains(k.password));
+        }
+        EXPECT_FALSE(other.isOpen());
+    }
+    // The login is case-blind, as the suite's user names are.
+    Connection upper;
+    upper.settings().serverName = database->serverName();
+    upper.settings().userName = admin.toUpper();
+    upper.settings().password = test_support::serverAdminPassword();
+    EXPECT_NO_THROW(upper.open());
 }
 
 int main(int argc, char** argv)

@@ -4,17 +4,20 @@
 
 #include "parameters/ColumnCatalogue.h"
 #include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
 #include "suite/demo/DemoIdentity.h"
 #include "suite/schema/Schema.h"
+#include "tests/common/TestServer.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,16 +34,15 @@ class DemoDatabaseTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        suite::installEmbeddedObjects();
-        dir() = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(dir()->isValid());
-        credentials() = suite::demo::createDemoDatabase(path(), suite::DemoOptions{}, false);
+        test_support::requireServerOrSkip();
+        database() = std::make_unique<test_support::TestDatabase>(QStringLiteral("demo"));
+        credentials() = database()->createDemo();
     }
-    static void TearDownTestSuite() { dir().reset(); }
+    static void TearDownTestSuite() { database().reset(); }
 
-    static std::unique_ptr<QTemporaryDir>& dir()
+    static std::unique_ptr<test_support::TestDatabase>& database()
     {
-        static std::unique_ptr<QTemporaryDir> d;
+        static std::unique_ptr<test_support::TestDatabase> d;
         return d;
     }
     static suite::Credentials& credentials()
@@ -48,15 +50,29 @@ protected:
         static suite::Credentials c;
         return c;
     }
-    static QString path() { return dir()->filePath(QStringLiteral("demo.db")); }
+    // The credentials file written beside the database.
+    static QString credentialsFile()
+    {
+        return test_support::onServer() ? QDir(database()->folder()).filePath(QStringLiteral("demo.credentials"))
+                                        : suite::demo::databaseFiles(database()->mainFile()).credentials;
+    }
+    // Creates the demo database again over the existing one, without forcing.
+    static void createAgain()
+    {
+        if (test_support::onServer())
+            suite::demo::createServerDemoDatabase(test_support::serverNameOf(database()->databaseName(), true),
+                                                  test_support::serverAdminPassword(), suite::DemoOptions{}, false, credentialsFile());
+        else
+            suite::demo::createDemoDatabase(database()->mainFile(), suite::DemoOptions{}, false);
+    }
 
+    // A login as the host's session makes it: the application role enabled with its password
+    // (on the server the suite's tables show no rows before).
     static std::unique_ptr<Connection> login(const QString& user, const QString& password)
     {
-        auto c = std::make_unique<Connection>();
-        c->settings().serverName = QStringLiteral("sqlite:") + path();
-        c->settings().userName = user;
-        c->settings().password = password;
-        c->open();
+        auto c = database()->open(user, password);
+        const platform::data::Statement role = c->dialect().enableRole(QStringLiteral("KORVA_USER"), credentials().rolePassword);
+        c->exec(role.sql, role.params);
         return c;
     }
     static std::unique_ptr<Connection> demo() { return login(credentials().demoUser, credentials().demoPassword); }
@@ -65,18 +81,25 @@ protected:
     {
         return c.scalar(sql, params).toLongLong();
     }
+
+    // True when the table or view exists in the engine's catalogue.
+    static bool exists(Connection& c, const platform::data::TableDef& t)
+    {
+        if (c.engine() == platform::data::Engine::Postgres)
+            return !c.scalar(QStringLiteral("SELECT to_regclass(:name)"), {{QStringLiteral("name"), t.qualifiedName().toLower()}}).isNull();
+        const QString master = t.schema.isEmpty() ? QStringLiteral("main.sqlite_master") : t.schema + QStringLiteral(".sqlite_master");
+        return count(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE type IN ('table', 'view') AND upper(name) = :name").arg(master),
+                     {{QStringLiteral("name"), t.name}})
+               > 0;
+    }
 };
 
 TEST_F(DemoDatabaseTest, EveryDeclaredTableExists)
 {
     auto c = demo();
     QStringList missing;
-    for (const platform::data::TableDef& t : suite::suiteTables()) {
-        const QString master = t.schema.isEmpty() ? QStringLiteral("main.sqlite_master") : t.schema + QStringLiteral(".sqlite_master");
-        if (count(*c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE type IN ('table', 'view') AND upper(name) = :name").arg(master),
-                  {{QStringLiteral("name"), t.name}}) == 0)
-            missing << t.qualifiedName();
-    }
+    for (const platform::data::TableDef& t : suite::suiteTables())
+        if (!exists(*c, t)) missing << t.qualifiedName();
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
 }
 
@@ -92,10 +115,15 @@ TEST_F(DemoDatabaseTest, EveryLookupHasRowsAndEveryReferenceResolves)
             checkedTables.insert(table.toUpper());
             if (count(*c, QStringLiteral("SELECT COUNT(*) FROM ") + table) == 0) empty << table;
         }
-        const qint64 bad = count(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS P WHERE P.%1 IS NOT NULL "
-                                                    "AND NOT EXISTS (SELECT 1 FROM %2 L WHERE L.%3 = P.%1)")
-                                         .arg(col.name, table, col.lookup->keyColumn));
-        if (bad > 0) dangling << QStringLiteral("%1 -> %2 (%3 rows)").arg(col.name, table).arg(bad);
+        try {
+            const qint64 bad = count(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS P WHERE P.%1 IS NOT NULL "
+                                                        "AND NOT EXISTS (SELECT 1 FROM %2 L WHERE L.%3 = P.%1)")
+                                             .arg(col.name, table, col.lookup->keyColumn));
+            if (bad > 0) dangling << QStringLiteral("%1 -> %2 (%3 rows)").arg(col.name, table).arg(bad);
+        } catch (const DatabaseError& e) {
+            // A reference whose type differs from its key's.
+            dangling << QStringLiteral("%1 -> %2.%3: %4").arg(col.name, table, col.lookup->keyColumn, e.message());
+        }
     }
     EXPECT_GT(checkedTables.size(), 40);
     EXPECT_TRUE(empty.isEmpty()) << "empty look-ups: " << empty.join(QStringLiteral(", ")).toStdString();
@@ -121,8 +149,8 @@ TEST_F(DemoDatabaseTest, GroupShape)
                                        "(SELECT 1 FROM KORVA.UNIDADE U WHERE U.CODIGO_EMPRESA = E.CODIGO_EMPRESA)")),
               1);
     // Customers have open and overdue titles for the accumulation and exposure routines.
-    EXPECT_GT(count(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_FIN.TITULO_RECEBER WHERE VALOR_SALDO > 0 "
-                                       "AND date(DATA_VENCIMENTO) < date('now', 'localtime')")),
+    EXPECT_GT(count(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_FIN.TITULO_RECEBER WHERE VALOR_SALDO > 0 AND DATA_VENCIMENTO < :hoje"),
+                    {{QStringLiteral("hoje"), QDateTime(QDate::currentDate(), QTime(0, 0))}}),
               0);
     EXPECT_GT(count(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_FIN.TITULO_RECEBER WHERE DATA_PAGAMENTO IS NOT NULL")), 0);
 }
@@ -158,14 +186,13 @@ TEST_F(DemoDatabaseTest, TaxpayerNumbersCarryValidCheckDigits)
 
 TEST_F(DemoDatabaseTest, CredentialsFileIsPrivateAndOpensTheDatabase)
 {
-    const suite::demo::DatabaseFiles files = suite::demo::databaseFiles(path());
-    EXPECT_EQ(QFileInfo(files.credentials).absolutePath(), QFileInfo(path()).absolutePath());
-    EXPECT_TRUE(files.credentials.endsWith(QLatin1String("/demo.credentials")));
+    const QString file = credentialsFile();
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(database()->folder()).absoluteFilePath());
     struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(files.credentials).constData(), &st), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
 
-    const suite::Credentials read = suite::demo::readCredentials(files.credentials);
+    const suite::Credentials read = suite::demo::readCredentials(file);
     EXPECT_EQ(read.demoUser, credentials().demoUser);
     EXPECT_EQ(read.demoPassword, credentials().demoPassword);
     EXPECT_EQ(read.rolePassword, credentials().rolePassword);
@@ -176,8 +203,9 @@ TEST_F(DemoDatabaseTest, CredentialsFileIsPrivateAndOpensTheDatabase)
     EXPECT_THROW(login(read.demoUser, read.demoPassword + QStringLiteral("x")), DatabaseError);
 
     // Creating again over the database is refused; nothing is lost.
-    EXPECT_THROW(suite::demo::createDemoDatabase(path(), suite::DemoOptions{}, false), DatabaseError);
-    EXPECT_EQ(suite::demo::readCredentials(files.credentials).demoPassword, credentials().demoPassword);
+    EXPECT_THROW(createAgain(), DatabaseError);
+    EXPECT_EQ(suite::demo::readCredentials(file).demoPassword, credentials().demoPassword);
+    EXPECT_EQ(count(*c, QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.EMPRESA")), suite::DemoOptions{}.companies);
 }
 
 TEST_F(DemoDatabaseTest, UsersSeeTheirCompaniesWithTheirRestrictions)

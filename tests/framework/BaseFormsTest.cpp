@@ -163,13 +163,18 @@ TEST_F(BaseFormsTest, FlagsLetAJoinedDescriptionGoUnwrittenAndTheKeyAloneFindThe
 
 TEST_F(BaseFormsTest, CompanyListHasThePermittedCompaniesByLegalName)
 {
-    namespace sq = platform::data::sqlite;
-    // Stand-ins of the suite's permission check and of the number format '09'.
-    sq::registerFunction(c, QStringLiteral("KORVA.PERMISSAO_EMPRESA"), 1,
-                         [](sq::CallContext&, const QVariantList& a) -> QVariant { return a.value(0).toInt() != 3 ? 1 : 0; });
-    sq::registerFunction(c, QStringLiteral("TO_CHAR"), 2, [](sq::CallContext&, const QVariantList& a) -> QVariant {
-        return QLatin1Char(' ') + QStringLiteral("%1").arg(a.value(0).toInt(), 2, 10, QLatin1Char('0'));
-    });
+    // A stand-in of the suite's permission check (and, on the embedded engine, of the number format '09').
+    if (test_support::onServer()) {
+        c.exec(QStringLiteral("CREATE FUNCTION korva.permissao_empresa(p_empresa numeric) RETURNS numeric LANGUAGE sql "
+                              "AS $$ SELECT CASE WHEN p_empresa <> 3 THEN 1 ELSE 0 END::numeric $$"));
+    } else {
+        namespace sq = platform::data::sqlite;
+        sq::registerFunction(c, QStringLiteral("KORVA.PERMISSAO_EMPRESA"), 1,
+                             [](sq::CallContext&, const QVariantList& a) -> QVariant { return a.value(0).toInt() != 3 ? 1 : 0; });
+        sq::registerFunction(c, QStringLiteral("TO_CHAR"), 2, [](sq::CallContext&, const QVariantList& a) -> QVariant {
+            return QLatin1Char(' ') + QStringLiteral("%1").arg(a.value(0).toInt(), 2, 10, QLatin1Char('0'));
+        });
+    }
     SampleList list(&c);
     list.qryEmpresa->open();
     QStringList names;

@@ -174,7 +174,7 @@ TEST_F(DetailGridTest, ARefusedSaveRollsBackAndLeavesTheRowInEditing)
     EXPECT_FALSE(inTransaction);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("CHECK"), Qt::CaseInsensitive)) << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].text, QStringLiteral("nome proibido"));
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(storedName(3), QStringLiteral("Carla Ana"));
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT CIDADE FROM KORVA_VEN.AMOSTRA WHERE CODIGO = 3")).toString(),
@@ -241,8 +241,8 @@ TEST_F(DetailGridTest, DeletingWithAndWithoutAsking)
 
 TEST_F(DetailGridTest, ADeletionTheDatabaseRefusesRollsBackAndRestoresTheRow)
 {
-    c.exec(QStringLiteral("CREATE TRIGGER KORVA_VEN.AMOSTRA_PROTEGIDA BEFORE DELETE ON AMOSTRA WHEN OLD.CODIGO = 4 "
-                          "BEGIN SELECT RAISE(ABORT, 'registro protegido'); END"));
+    refuseRows(QStringLiteral("AMOSTRA_PROTEGIDA"), {QStringLiteral("DELETE")}, QStringLiteral("OLD.CODIGO = 4"),
+               QStringLiteral("registro protegido"));
     moveTo(4);
     EXPECT_THROW(editor->ExcluiRegistro(table(), false, platform::ui::mrYes), platform::data::DatabaseError);
     EXPECT_FALSE(c.inTransaction());
@@ -254,7 +254,7 @@ TEST_F(DetailGridTest, ADeletionTheDatabaseRefusesRollsBackAndRestoresTheRow)
 
 TEST_F(DetailGridTest, ReadOnlyPassForAUserWhoMayNotChange)
 {
-    noUpdate = 1;
+    restrict(0, 1, 0);
     moveTo(5);
     QStringList usable;  // commands still usable while shown
     bool gridReadOnly = false;
@@ -282,7 +282,7 @@ TEST_F(DetailGridTest, ReadOnlyPassForAUserWhoMayNotChange)
     EXPECT_EQ(storedName(5), QStringLiteral("ana paula"));
 
     // A later new row on the same window gives every control its state back.
-    noUpdate = 0;
+    restrict(0, 0, 0);
     bool restored = false;
     onModal = [&](QDialog&) {
         restored = editor->B_Grava->isEnabled() && editor->B_Novo->isEnabled() && editor->Grava1->isEnabled()
@@ -367,11 +367,12 @@ TEST(DetailGridRestrictions, StatementForEachEngine)
     using platform::data::Engine;
     using platform::data::makeDialect;
     EXPECT_EQ(framework::TCF_DetailGridXE::restrictionsSql(*makeDialect(Engine::Oracle)),
-              QStringLiteral("SELECT COALESCE(KORVA.PKG_KORVA.GET_NO_INSERT(), 0) NO_INSERT, "
-                             "COALESCE(KORVA.PKG_KORVA.GET_NO_UPDATE(), 0) NO_UPDATE, "
-                             "COALESCE(KORVA.PKG_KORVA.GET_NO_DELETE(), 0) NO_DELETE FROM DUAL"));
-    EXPECT_TRUE(framework::TCF_DetailGridXE::restrictionsSql(*makeDialect(Engine::Postgres))
-                    .startsWith(QStringLiteral("SELECT COALESCE(KORVA.PKG_KORVA_GET_NO_INSERT(), 0) NO_INSERT, ")));
+              QStringLiteral("SELECT NVL(korva.pkg_korva.get_NO_INSERT,0) NO_INSERT, NVL(korva.pkg_korva.get_NO_UPDATE,0) NO_UPDATE, "
+                             "NVL(korva.pkg_korva.get_NO_DELETE,0) NO_DELETE from DUAL"));
+    EXPECT_EQ(framework::TCF_DetailGridXE::restrictionsSql(*makeDialect(Engine::Postgres)),
+              QStringLiteral("SELECT COALESCE(korva.pkg_korva_get_no_insert(), 0) NO_INSERT, "
+                             "COALESCE(korva.pkg_korva_get_no_update(), 0) NO_UPDATE, "
+                             "COALESCE(korva.pkg_korva_get_no_delete(), 0) NO_DELETE"));
 }
 
 TEST_F(DetailGridTest, RestrictionsAreReadForEachModeOperation)
@@ -380,9 +381,7 @@ TEST_F(DetailGridTest, RestrictionsAreReadForEachModeOperation)
         int insert, update, remove;
     };
     for (const Case k : {Case{1, 0, 0}, Case{0, 0, 1}, Case{0, 1, 0}, Case{0, 0, 0}}) {
-        noInsert = k.insert;
-        noUpdate = k.update;
-        noDelete = k.remove;
+        restrict(k.insert, k.update, k.remove);
         moveTo(1);
         editor->AlteraRegistro(table());
         EXPECT_EQ(editor->NO_Insert, k.insert == 1);

@@ -1,20 +1,22 @@
 #pragma once
-// A scratch embedded database with a small sample table and its companies, the
-// user's restrictions as stand-in stored functions, and the message boxes and
-// modal windows answered by the test instead of a user.
+// A scratch database (embedded, or on the test server) with a small sample table and
+// its companies, the user's restrictions as stand-in stored functions, and the message
+// boxes and modal windows answered by the test instead of a user.
 
 #include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
 #include "platform/data/SqliteSupport.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Dialogs.h"
+#include "tests/common/TestServer.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -25,7 +27,19 @@ inline void PrintTo(const QString& s, std::ostream* os)
 namespace framework_test {
 
 using platform::data::Connection;
+using platform::data::SqlType;
+using platform::data::TableDef;
 using platform::ui::MessageBoxRequest;
+
+// A column of a scratch table.
+inline platform::data::ColumnDef column(const QString& name, platform::data::SqlType type, bool notNull = false)
+{
+    platform::data::ColumnDef c;
+    c.name = name;
+    c.type = type;
+    c.notNull = notNull;
+    return c;
+}
 
 // Shows a window as the user sees it: open and active.
 inline void showActive(QWidget& w)
@@ -41,10 +55,10 @@ inline void showActive(QWidget& w)
 
 class FrameworkTest : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
+    std::unique_ptr<test_support::TestDatabase> database;
     Connection c{QStringLiteral("framework_test")};
 
-    // The user's restrictions as the stored functions answer them.
+    // The user's restrictions as the stored functions answer them (set with restrict()).
     int noInsert = 0;
     int noUpdate = 0;
     int noDelete = 0;
@@ -60,17 +74,40 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        c.settings().serverName = QStringLiteral("sqlite:") + dir.path() + QStringLiteral("/t.db");
+        test_support::requireServerOrSkip();
+        database = std::make_unique<test_support::TestDatabase>(QStringLiteral("framework"));
+        c.settings().serverName = database->serverName();
+        if (test_support::onServer()) {
+            c.settings().userName = test_support::serverAdminUrl().userName();
+            c.settings().password = test_support::serverAdminPassword();
+        }
         c.open();
-        // LIKE compares letter case as the suite's server does.
-        c.exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        c.exec(QStringLiteral("CREATE TABLE KORVA_FIS.EMPRESA (CODIGO_EMPRESA NUMBER(8) PRIMARY KEY, UF VARCHAR2(2), "
-                              "RAZAO_SOCIAL VARCHAR2(60), NOME_FANTASIA VARCHAR2(60))"));
-        c.exec(QStringLiteral("CREATE TABLE KORVA_VEN.AMOSTRA (CODIGO NUMBER(8) PRIMARY KEY, NOME VARCHAR2(60) NOT NULL CHECK (NOME <> 'PROIBIDO'), "
-                              "CIDADE VARCHAR2(60), CODIGO_EMPRESA NUMBER(8), OBS VARCHAR2(400))"));
-        c.exec(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA VALUES (1, 'GO', 'Zeta Alimentos Ltda', 'Zeta'), "
-                              "(2, 'MT', 'Alfa Carnes S/A', 'Alfa'), (3, 'SP', 'Beta Comércio Ltda', 'Beta')"));
+        if (test_support::onServer()) {
+            for (const char* schema : {"korva", "korva_fis", "korva_ven"}) c.exec(QStringLiteral("CREATE SCHEMA ") + QLatin1String(schema));
+        } else {
+            // LIKE compares letter case as the suite's server does.
+            c.exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        }
+        const TableDef empresa{QStringLiteral("KORVA_FIS"), QStringLiteral("EMPRESA"),
+                               {column(QStringLiteral("CODIGO_EMPRESA"), SqlType::number(8)),
+                                column(QStringLiteral("UF"), SqlType::varchar(2)),
+                                column(QStringLiteral("RAZAO_SOCIAL"), SqlType::varchar(60)),
+                                column(QStringLiteral("NOME_FANTASIA"), SqlType::varchar(60))},
+                               {QStringLiteral("CODIGO_EMPRESA")}};
+        const TableDef amostra{QStringLiteral("KORVA_VEN"), QStringLiteral("AMOSTRA"),
+                               {column(QStringLiteral("CODIGO"), SqlType::number(8)),
+                                column(QStringLiteral("NOME"), SqlType::varchar(60), true),
+                                column(QStringLiteral("CIDADE"), SqlType::varchar(60)),
+                                column(QStringLiteral("CODIGO_EMPRESA"), SqlType::number(8)),
+                                column(QStringLiteral("OBS"), SqlType::varchar(400))},
+                               {QStringLiteral("CODIGO")}};
+        for (const TableDef& t : {empresa, amostra})
+            for (const QString& sql : c.dialect().createTable(t)) c.exec(sql);
+        refuseRows(QStringLiteral("AMOSTRA_NOME"), {QStringLiteral("INSERT"), QStringLiteral("UPDATE")},
+                   QStringLiteral("NEW.NOME = 'PROIBIDO'"), QStringLiteral("nome proibido"));
+        c.exec(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, UF, RAZAO_SOCIAL, NOME_FANTASIA) VALUES "
+                              "(1, 'GO', 'Zeta Alimentos Ltda', 'Zeta'), (2, 'MT', 'Alfa Carnes S/A', 'Alfa'), "
+                              "(3, 'SP', 'Beta Comércio Ltda', 'Beta')"));
         addRow(1, QStringLiteral("ANA MARIA"), QStringLiteral("Goiania"), 1);
         addRow(2, QStringLiteral("Bruno Alves"), QStringLiteral("Anapolis"), 2);
         addRow(3, QStringLiteral("CARLA ANA"), QStringLiteral("Goiania"), 1);
@@ -78,13 +115,23 @@ protected:
         addRow(5, QStringLiteral("ana paula"), QStringLiteral("Jatai"), 1);
         addRow(6, QStringLiteral("Mariana"), QStringLiteral("Goiania"), 2);
 
-        namespace sq = platform::data::sqlite;
-        auto flag = [](const int& value) {
-            return [&value](sq::CallContext&, const QVariantList&) -> QVariant { return value; };
-        };
-        sq::registerFunction(c, QStringLiteral("KORVA.PKG_KORVA.GET_NO_INSERT"), 0, flag(noInsert));
-        sq::registerFunction(c, QStringLiteral("KORVA.PKG_KORVA.GET_NO_UPDATE"), 0, flag(noUpdate));
-        sq::registerFunction(c, QStringLiteral("KORVA.PKG_KORVA.GET_NO_DELETE"), 0, flag(noDelete));
+        if (test_support::onServer()) {
+            // The restrictions live in a one-row table that restrict() updates.
+            c.exec(QStringLiteral("CREATE TABLE korva.restricao_teste (no_insert numeric, no_update numeric, no_delete numeric)"));
+            c.exec(QStringLiteral("INSERT INTO korva.restricao_teste VALUES (0, 0, 0)"));
+            for (const char* flag : {"no_insert", "no_update", "no_delete"})
+                c.exec(QStringLiteral("CREATE FUNCTION korva.pkg_korva_get_%1() RETURNS numeric LANGUAGE sql STABLE "
+                                      "AS $$ SELECT %1 FROM korva.restricao_teste $$")
+                           .arg(QLatin1String(flag)));
+        } else {
+            namespace sq = platform::data::sqlite;
+            auto flag = [](const int& value) {
+                return [&value](sq::CallContext&, const QVariantList&) -> QVariant { return value; };
+            };
+            sq::registerFunction(c, QStringLiteral("KORVA.PKG_KORVA.GET_NO_INSERT"), 0, flag(noInsert));
+            sq::registerFunction(c, QStringLiteral("KORVA.PKG_KORVA.GET_NO_UPDATE"), 0, flag(noUpdate));
+            sq::registerFunction(c, QStringLiteral("KORVA.PKG_KORVA.GET_NO_DELETE"), 0, flag(noDelete));
+        }
 
         platform::ui::setMessageBoxHandler([this](const MessageBoxRequest& r) {
             messages << r;
@@ -105,6 +152,38 @@ protected:
         platform::ui::setMessageBoxHandler({});
         platform::ui::setModalHandler({});
         platform::ui::setErrorReporter({});
+    }
+
+    // The user's restrictions from now on.
+    void restrict(int insert, int update, int remove)
+    {
+        noInsert = insert;
+        noUpdate = update;
+        noDelete = remove;
+        if (test_support::onServer())
+            c.exec(QStringLiteral("UPDATE korva.restricao_teste SET no_insert = :1, no_update = :2, no_delete = :3"),
+                   {{QStringLiteral("1"), insert}, {QStringLiteral("2"), update}, {QStringLiteral("3"), remove}});
+    }
+
+    // Makes the database refuse, with the message, the INSERT, UPDATE or DELETE of a sample
+    // row for which the condition (on NEW or OLD) holds.
+    void refuseRows(const QString& name, const QStringList& events, const QString& condition, const QString& message)
+    {
+        if (test_support::onServer()) {
+            c.exec(QStringLiteral("CREATE FUNCTION korva_ven.%1() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                                  "BEGIN\n"
+                                  "    IF %2 THEN RAISE EXCEPTION '%3'; END IF;\n"
+                                  "    IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\n"
+                                  "    RETURN NEW;\n"
+                                  "END\n$$")
+                       .arg(name.toLower(), condition, message));
+            c.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON korva_ven.amostra FOR EACH ROW EXECUTE FUNCTION korva_ven.%1()")
+                       .arg(name.toLower(), events.join(QStringLiteral(" OR "))));
+            return;
+        }
+        for (const QString& event : events)
+            c.exec(QStringLiteral("CREATE TRIGGER KORVA_VEN.%1_%2 BEFORE %2 ON AMOSTRA WHEN %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
+                       .arg(name, event, condition, message));
     }
 
     void addRow(int code, const QString& name, const QString& city, int company)

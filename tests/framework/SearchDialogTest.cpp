@@ -190,7 +190,7 @@ TEST_F(SearchDialogTest, TheConditionGoesBetweenTheMarkersAndTheSortAfterThem)
     };
     open();
     const QStringList head{QStringLiteral("SELECT * FROM ("), QStringLiteral("SELECT CODIGO \"Código\", NOME \"Descrição\", CIDADE \"Cidade\""),
-                           QStringLiteral("  FROM KORVA_VEN.AMOSTRA"), QStringLiteral(")")};
+                           QStringLiteral("  FROM KORVA_VEN.AMOSTRA"), QStringLiteral(") PESQUISA")};
     const QString where = QStringLiteral("/* Clausula WHERE */");
     const QString order = QStringLiteral("/* Clausula ORDER BY */");
     const QString condition = QStringLiteral("WHERE Upper(\"Descrição\") LIKE :VALOR_PESQUISA");
@@ -271,7 +271,9 @@ TEST_F(SearchDialogTest, OpeningPresetsTheSearchAndHidesTheRowId)
         selected = dialog->Word_Search->selectedText();
     };
     dialog->Word_Search->setText(QStringLiteral("da busca anterior"));
-    dialog->Open(QStringLiteral("SELECT ROWID, CODIGO \"Código\", NOME \"Descrição\" FROM KORVA_VEN.AMOSTRA"), 2, 3, 2,
+    // The server's row address goes by another name.
+    const QString rowIdColumn = test_support::onServer() ? QStringLiteral("CTID ROWID") : QStringLiteral("ROWID");
+    dialog->Open(QStringLiteral("SELECT %1, CODIGO \"Código\", NOME \"Descrição\" FROM KORVA_VEN.AMOSTRA").arg(rowIdColumn), 2, 3, 2,
                  pgWordSearch, QString());
     EXPECT_EQ(columns, (QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")}));
     EXPECT_EQ(column, QStringLiteral("Descrição"));

@@ -1,15 +1,14 @@
 #pragma once
-// A stand-in database with three companies and a user who may work in them,
-// created once per test program and copied for each test; and the session
-// module opened on the copy as the host would open it.
+// A stand-in database (embedded, or on the test server) with three companies and a
+// user who may work in them, created once per test program and copied for each test;
+// and the session module opened on the copy as the host would open it.
 
 #include "platform/data/Connection.h"
 #include "session/Interaction.h"
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
+#include "tests/common/TestServer.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -31,21 +30,16 @@ struct StandIn {
     suite::Credentials credentials = suite::generateCredentials();
     QString user = QStringLiteral("ANA");
     QString password = QUuid::createUuid().toString(QUuid::Id128);
-    QTemporaryDir dir;
+    test_support::TestDatabase database{QStringLiteral("session")};
 
     StandIn()
     {
-        suite::installEmbeddedObjects();
-        Connection c;
-        c.settings().serverName = serverIn(dir.path());
-        c.settings().params.insert(suite::setupParameter(), QStringLiteral("1"));
-        c.open();
+        auto admin = database.openAdmin();
+        Connection& c = *admin;
         suite::createSchema(c, credentials);
-        for (int k : {1, 3, 12})
-            c.exec(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (:k, :n)"),
-                   {{QStringLiteral("k"), k}, {QStringLiteral("n"), QStringLiteral("Empresa %1").arg(k)}});
-        c.exec(QStringLiteral("INSERT INTO KORVA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (1, 3)"));
-        c.exec(QStringLiteral("INSERT INTO KORVA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (12, 3)"));
+        c.exec(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES "
+                              "(1, 'Empresa 1'), (3, 'Empresa 3'), (12, 'Empresa 12')"));
+        c.exec(QStringLiteral("INSERT INTO KORVA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (1, 3), (12, 3)"));
         c.exec(QStringLiteral("INSERT INTO KORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) "
                               "VALUES (5, 'Venda', 1), (6, 'Bonificação', 0)"));
         c.exec(QStringLiteral("INSERT INTO KORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (10, 'Ativa', 1), (11, 'Inativa', 0)"));
@@ -55,29 +49,40 @@ struct StandIn {
         ana.companies = {1, 3, 12};
         ana.hashIterations = 1000;
         suite::createUser(c, user, password, ana);
+        // Nothing stays connected to a database that is copied.
     }
-
-    static QString serverIn(const QString& folder) { return QStringLiteral("sqlite:") + folder + QStringLiteral("/korva.db"); }
 };
 
-inline StandIn& standIn()
+inline std::unique_ptr<StandIn>& standInHolder()
 {
-    static StandIn s;
+    static std::unique_ptr<StandIn> s;
     return s;
 }
+
+// Made on first use; released by the program's test environment before the application object goes.
+inline StandIn& standIn()
+{
+    test_support::requireServerOrSkip();
+    std::unique_ptr<StandIn>& s = standInHolder();
+    if (!s) s = std::make_unique<StandIn>();
+    return *s;
+}
+
+struct StandInRelease : ::testing::Environment {
+    void TearDown() override { standInHolder().reset(); }
+};
 
 // Each test works on its own copy of the stand-in, with the role password in the
 // environment, and no message box or clock of the real world.
 class SessionTest : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
+    QTemporaryDir dir;  // files of the test (credentials, logs)
+    std::unique_ptr<test_support::TestDatabase> database;
     QVector<session::MessageRequest> messages;
 
     void SetUp() override
     {
-        const QDir from(standIn().dir.path());
-        for (const QString& f : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(dir.path()).filePath(f)));
+        database = std::make_unique<test_support::TestDatabase>(QStringLiteral("session"), standIn().database);
         qputenv("KORVA_ROLE_PASSWORD", standIn().credentials.rolePassword.toUtf8());
         qunsetenv("KORVA_CREDENTIALS");
         session::setMessageHandler([this](const session::MessageRequest& m) {
@@ -95,7 +100,10 @@ protected:
         qunsetenv("KORVA_ROLE_PASSWORD");
     }
 
-    QString server() const { return StandIn::serverIn(dir.path()); }
+    QString server() const { return database->serverName(); }
+
+    // An admin connection to the test's database (to change its stored objects).
+    std::unique_ptr<Connection> openAdmin() const { return database->openAdmin(); }
 
     // The host's settings text for the test user.
     QString settingsText(const QString& extraLines = {}) const

@@ -5,22 +5,25 @@
 #include "session/Secrets.h"
 #include "platform/data/SqliteSupport.h"
 
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
+#include <QSqlQuery>
 
 using namespace session;
 using namespace session_test;
 using platform::data::DatabaseError;
+using test_support::TestDatabase;
 
 namespace {
 
 // Statements of the session set-up among everything a connection logged.
 QStringList setupStatements(const QStringList& log)
 {
+    // Each engine writes the routine names its own way (the server in lower case).
     QStringList out;
     for (const QString& line : log)
-        if (line.contains(QLatin1String("SET_ROLE")) || line.contains(QLatin1String("SET_NLS_PARAMETERS"))
-            || line.contains(QLatin1String("SET_EMPRESA")))
+        if (line.contains(QLatin1String("SET_ROLE"), Qt::CaseInsensitive) || line.contains(QLatin1String("SET_NLS_PARAMETERS"), Qt::CaseInsensitive)
+            || line.contains(QLatin1String("SET_EMPRESA"), Qt::CaseInsensitive))
             out << line;
     return out;
 }
@@ -53,9 +56,9 @@ TEST_F(SessionTest, AfterConnectEnablesRoleThenLanguageThenCompany)
     openSession();
     const QStringList setup = setupStatements(log);
     ASSERT_EQ(setup.size(), 3) << setup.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(setup[0].contains(QLatin1String("SET_ROLE")));
+    EXPECT_TRUE(setup[0].contains(QLatin1String("SET_ROLE"), Qt::CaseInsensitive));
     EXPECT_TRUE(setup[0].contains(QLatin1String("KORVA_USER")));
-    EXPECT_TRUE(setup[1].contains(QLatin1String("SET_NLS_PARAMETERS")));
+    EXPECT_TRUE(setup[1].contains(QLatin1String("SET_NLS_PARAMETERS"), Qt::CaseInsensitive));
     EXPECT_TRUE(setup[2].contains(QLatin1String("empresa=0")));
     EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(standIn().credentials.rolePassword));
     EXPECT_EQ(EmpresaAtual(), 0);
@@ -69,30 +72,71 @@ TEST_F(SessionTest, DefaultCompanySelectsTheSessionCompanyAndSetEmpresaSwitchesI
     EXPECT_EQ(EmpresaAtual(), 3);
 }
 
-// Makes one stored procedure of the session set-up fail on connections opened while set.
-struct FailingProcedure {
+// Makes one stored procedure of the session set-up fail on connections opened while it
+// lives: on the embedded engine through a function registered on every new connection,
+// on the server by replacing the routine (each of its overloads) in the test's database.
+class FailingProcedure {
+public:
+    FailingProcedure(const TestDatabase& database, const QString& procedure, int arguments)
+    {
+        if (test_support::onServer()) {
+            admin_ = database.openAdmin();
+            QStringList parts = procedure.toLower().split(QLatin1Char('.'));
+            if (parts.size() == 3) parts = QStringList{parts[0], parts[1] + QLatin1Char('_') + parts[2]};
+            QSqlQuery q = admin_->exec(
+                QStringLiteral("SELECT n.nspname || '.' || p.proname || '(' || pg_get_function_identity_arguments(p.oid) || ')', "
+                               "pg_get_function_result(p.oid), pg_get_functiondef(p.oid) "
+                               "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = :schema AND p.proname = :name"),
+                {{QStringLiteral("schema"), parts[0]}, {QStringLiteral("name"), parts[1]}});
+            QStringList replacements;
+            while (q.next()) {
+                replacements << QStringLiteral("CREATE OR REPLACE FUNCTION %1 RETURNS %2 LANGUAGE plpgsql AS $$ BEGIN "
+                                               "RAISE EXCEPTION 'ORA-20001: falha simulada em %3'; END $$")
+                                    .arg(q.value(0).toString(), q.value(1).toString(), procedure);
+                originals_ << q.value(2).toString();
+            }
+            EXPECT_FALSE(replacements.isEmpty()) << procedure.toStdString();
+            for (const QString& sql : replacements) admin_->exec(sql);
+            return;
+        }
+        installOnce();
+        name() = procedure;
+        argumentCount() = arguments;
+    }
+    ~FailingProcedure()
+    {
+        name().clear();
+        for (const QString& sql : originals_) admin_->exec(sql);
+    }
+    FailingProcedure(const FailingProcedure&) = delete;
+    FailingProcedure& operator=(const FailingProcedure&) = delete;
+
+private:
     static QString& name()
     {
         static QString n;
         return n;
     }
-    static int& arguments()
+    static int& argumentCount()
     {
         static int n = 0;
         return n;
     }
-    static void install()
+    static void installOnce()
     {
         static bool done = false;
         if (done) return;
         done = true;
         Connection::addSessionInitializer(platform::data::Engine::Sqlite, [](Connection& c) {
             if (name().isEmpty()) return;
-            platform::data::sqlite::registerFunction(c, name(), arguments(), [](platform::data::sqlite::CallContext&, const QVariantList&) -> QVariant {
+            platform::data::sqlite::registerFunction(c, name(), argumentCount(), [](platform::data::sqlite::CallContext&, const QVariantList&) -> QVariant {
                 throw DatabaseError(QStringLiteral("ORA-20001: falha simulada em ") + name());
             });
         });
     }
+
+    std::unique_ptr<Connection> admin_;
+    QStringList originals_;
 };
 
 TEST_F(SessionTest, AFailingSetUpStatementAbortsTheConnectionAndStopsTheSetUp)
@@ -105,23 +149,26 @@ TEST_F(SessionTest, AFailingSetUpStatementAbortsTheConnectionAndStopsTheSetUp)
     EXPECT_FALSE(Global_Library->DBXConnection.isOpen());
     qputenv("KORVA_ROLE_PASSWORD", standIn().credentials.rolePassword.toUtf8());
 
-    FailingProcedure::install();
     const struct {
         const char* procedure;
         int arguments;
         int statementsRun;
     } cases[] = {{"KORVA.SET_NLS_PARAMETERS", 0, 2}, {"KORVA.PKG_KORVA.SET_EMPRESA", 1, 3}};
     for (const auto& c : cases) {
-        FailingProcedure::name() = QString::fromLatin1(c.procedure);
-        FailingProcedure::arguments() = c.arguments;
         QStringList log;
-        Global_Library->DBXConnection.setLogSink([&](const QString& l) { log << l; });
-        error = refusal([&] { openSession(); });
-        FailingProcedure::name().clear();
+        {
+            const FailingProcedure failing(*database, QString::fromLatin1(c.procedure), c.arguments);
+            Global_Library->DBXConnection.setLogSink([&](const QString& l) { log << l; });
+            error = refusal([&] { openSession(); });
+            Global_Library->DBXConnection.setLogSink({});
+        }
         EXPECT_TRUE(error.contains(QLatin1String("falha simulada"))) << c.procedure << ": " << error.toStdString();
+        EXPECT_FALSE(error.contains(QLatin1String("ERROR"))) << c.procedure << ": " << error.toStdString();
         EXPECT_EQ(setupStatements(log).size(), c.statementsRun) << c.procedure;
         EXPECT_FALSE(Global_Library->DBXConnection.isOpen()) << c.procedure;
     }
+    // Restored, the set-up goes through.
+    EXPECT_NO_THROW(openSession());
 }
 
 TEST_F(SessionTest, AWrongUserPasswordIsRefusedWithoutShowingIt)

@@ -1,16 +1,18 @@
 #pragma once
-// A scratch embedded database with a parameter-like table, its query and data
-// source, and a look-up list; errors that the controls report are collected.
+// A scratch database (embedded, or on the test server) with a parameter-like table,
+// its query and data source, and a look-up list; errors that the controls report are
+// collected.
 
 #include "platform/data/Connection.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Dialect.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DataControl.h"
+#include "tests/common/TestServer.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -29,18 +31,49 @@ namespace ui_test {
 using namespace platform::data;
 using namespace platform::ui;
 
+// A column of a scratch table.
+inline platform::data::ColumnDef column(const QString& name, platform::data::SqlType type, bool notNull = false)
+{
+    platform::data::ColumnDef c;
+    c.name = name;
+    c.type = type;
+    c.notNull = notNull;
+    return c;
+}
+
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        c.settings().serverName = QStringLiteral("sqlite:") + dir.path() + QStringLiteral("/ui.db");
+        test_support::requireServerOrSkip();
+        database = std::make_unique<test_support::TestDatabase>(QStringLiteral("ui"));
+        c.settings().serverName = database->serverName();
+        if (test_support::onServer()) {
+            c.settings().userName = test_support::serverAdminUrl().userName();
+            c.settings().password = test_support::serverAdminPassword();
+        }
         c.open();
-        c.exec(QStringLiteral(
-            "CREATE TABLE KORVA_VEN.PARAM (ID NUMBER(8) PRIMARY KEY, NOME VARCHAR2(60), CODIGO NUMBER(8), "
-            "DESCRICAO VARCHAR2(60), TIPO VARCHAR2(1), ATIVO NUMBER(1), SITUACAO VARCHAR2(1), DATA DATE, "
-            "HORA VARCHAR2(5), HORA_JOB NUMBER(12,8), DIAS NUMBER(4), OBS VARCHAR2(500))"));
-        c.exec(QStringLiteral("CREATE TABLE KORVA.LISTA (CODIGO NUMBER(8), DESCRICAO VARCHAR2(60))"));
+        if (test_support::onServer())
+            for (const char* schema : {"korva", "korva_ven"}) c.exec(QStringLiteral("CREATE SCHEMA ") + QLatin1String(schema));
+        const TableDef param{QStringLiteral("KORVA_VEN"), QStringLiteral("PARAM"),
+                             {column(QStringLiteral("ID"), SqlType::number(8)),
+                              column(QStringLiteral("NOME"), SqlType::varchar(60)),
+                              column(QStringLiteral("CODIGO"), SqlType::number(8)),
+                              column(QStringLiteral("DESCRICAO"), SqlType::varchar(60)),
+                              column(QStringLiteral("TIPO"), SqlType::varchar(1)),
+                              column(QStringLiteral("ATIVO"), SqlType::number(1)),
+                              column(QStringLiteral("SITUACAO"), SqlType::varchar(1)),
+                              column(QStringLiteral("DATA"), SqlType::date()),
+                              column(QStringLiteral("HORA"), SqlType::varchar(5)),
+                              column(QStringLiteral("HORA_JOB"), SqlType::number(12, 8)),
+                              column(QStringLiteral("DIAS"), SqlType::number(4)),
+                              column(QStringLiteral("OBS"), SqlType::varchar(500))},
+                             {QStringLiteral("ID")}};
+        const TableDef lista{QStringLiteral("KORVA"), QStringLiteral("LISTA"),
+                             {column(QStringLiteral("CODIGO"), SqlType::number(8)), column(QStringLiteral("DESCRICAO"), SqlType::varchar(60))},
+                             {}};
+        for (const TableDef& t : {param, lista})
+            for (const QString& sql : c.dialect().createTable(t)) c.exec(sql);
         addRow(1, "Um", 10, "Dez", "L", 1, "P", QDateTime(QDate(2024, 1, 31), QTime(0, 0)), "08:30", 0.75, 5, "linha 1");
         addRow(2, "Dois", 20, "Vinte", "B", 0, "B", QDateTime(QDate(2024, 2, 29), QTime(0, 0)), "17:45", 0.5, 12, {});
         addRow(3, "Tres", {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
@@ -95,7 +128,7 @@ protected:
     QString text(const QString& field) const { return q->fieldByName(field).asString(); }
     QVariant value(const QString& field) const { return q->fieldByName(field).value(); }
 
-    QTemporaryDir dir;
+    std::unique_ptr<test_support::TestDatabase> database;
     Connection c;
     std::unique_ptr<Query> q, list;
     std::unique_ptr<DataSource> ds, listSource;

@@ -37,10 +37,19 @@ QString errorText(const QSqlError& e)
 // A refused login reads the same on every engine, and never names more than the user.
 DatabaseError loginError(const QSqlError& e)
 {
+    // The server driver gives no state for a refused connection: its text tells.
+    static const QRegularExpression refused(
+        QStringLiteral("password authentication failed|role \"[^\"]*\" does not exist|no password supplied|autentica\\S+ por senha falhou"),
+        QRegularExpression::CaseInsensitiveOption);
     const QString code = e.nativeErrorCode();
-    if (code == QLatin1String("28P01") || code == QLatin1String("28000"))
-        return DatabaseError(QStringLiteral("ORA-01017: usuário/senha inválidos; logon negado."), code);
-    return DatabaseError(errorText(e), code);
+    const QString text = e.databaseText() + QLatin1Char(' ') + e.driverText();
+    if (code == QLatin1String("28P01") || code == QLatin1String("28000") || refused.match(text).hasMatch())
+        return DatabaseError(QStringLiteral("ORA-01017: usuário/senha inválidos; logon negado."), QStringLiteral("1017"));
+    // "connection to server at ... failed: FATAL:  text" reads as the text.
+    QString t = errorText(e);
+    static const QRegularExpression prefix(QStringLiteral("^.*\\bfailed:\\s*(FATAL|ERROR):\\s+"));
+    t.remove(prefix);
+    return DatabaseError(t, code);
 }
 
 DatabaseError failure(const QSqlError& e)
