@@ -85,8 +85,10 @@ const char* const kAutoText = "ID_AUTO_TEXTO";
 const char* const kDelinquencyRoutine = "ROTINA_BLOQUEIO_INADIMPLENCIA";
 const char* const kCompany = "CODIGO_EMPRESA";
 
-// How often a job whose number was taken by another save is tried again at the next free number.
-constexpr int kCreateAttempts = 5;
+// How often a job whose number was taken by another save is tried again at the next free
+// number. Every failed try means another session created a job meanwhile, so the limit
+// is only reached when many sessions create jobs at the same moment, again and again.
+constexpr int kCreateAttempts = 50;
 
 // Job statements take effect at once. The save runs inside a transaction that a refused
 // save rolls back, but a job created or dropped, or another company's row changed, must

@@ -82,7 +82,7 @@ void declareSales(SchemaBuilder& b)
         .num("CODIGO_ENTIDADE", 10)
         .text("NOME", 100)
         .text("TIPO_ENTIDADE", 1)
-        .num("CPF_CNPJ", 14)
+        .text("CPF_CNPJ", 18)
         .flag("ATIVA");
 
     // Entities as the screens list them, with the formatted taxpayer number.
@@ -141,7 +141,7 @@ void declareSales(SchemaBuilder& b)
     b.table("KORVA_VEN.PRODUTO")
         .key({"SEQUENCIAL_PRODUTO"})
         .num("SEQUENCIAL_PRODUTO", 10)
-        .num("CODIGO_PRODUTO", 10)
+        .text("CODIGO_PRODUTO", 20)
         .text("DESCRICAO", 100)
         .flag("ASSUME_VOLUME_NOTA")
         .text("ATIVO", 1);
@@ -343,7 +343,7 @@ void declareFinance(SchemaBuilder& b)
     b.table("KORVA_FIN.SITUACAO_CLIENTE")
         .key({"SEQUENCIAL_SITUACAO_CLIENTE"})
         .num("SEQUENCIAL_SITUACAO_CLIENTE", 10)
-        .num("CODIGO_SITUACAO", 8)
+        .text("CODIGO_SITUACAO", 10)
         .text("DESCRICAO", 100)
         .flag("ATIVO");
 
@@ -564,7 +564,7 @@ void declareOthers(SchemaBuilder& b)
     b.table("KORVA_PCP.SETOR_INDUSTRIA")
         .key({"ID_SETOR_INDUSTRIA"})
         .num("ID_SETOR_INDUSTRIA", 10)
-        .num("CODIGO_SETOR", 8)
+        .text("CODIGO_SETOR", 10)
         .text("DESCRICAO", 100)
         .flag("ATIVO");
 
@@ -572,7 +572,7 @@ void declareOthers(SchemaBuilder& b)
     b.table("KORVA_PCP.MOTIVO_BLOQUEIO")
         .key({"ID_MOTIVO_BLOQUEIO"})
         .num("ID_MOTIVO_BLOQUEIO", 10)
-        .num("CODIGO_MOTIVO_BLOQUEIO", 8)
+        .text("CODIGO_MOTIVO_BLOQUEIO", 10)
         .text("DESCRICAO", 100)
         .text("TIPO", 1)
         .flag("ATIVO");

@@ -98,7 +98,7 @@ void declareSales(SchemaBuilder& b)
         .text("CODIGO_PRODUTO", 20)
         .text("DESCRICAO", 100)
         .text("TIPO_CLASSIFICACAO", 3)
-        .flag("ATIVO");
+        .text("ATIVO", 1);
 
     // Sales orders (shown with the pallets they were built for).
     b.table("KORVA_VEN.ORDEM_VENDA")
@@ -597,7 +597,7 @@ void declareFleet(SchemaBuilder& b)
     b.table("KORVA_FRO.CATEGORIA_VIAGEM")
         .key({"ID_CATEGORIA_VIAGEM"})
         .num("ID_CATEGORIA_VIAGEM", 10)
-        .num("CODIGO", 8)
+        .text("CODIGO", 10)
         .text("DESCRICAO", 100)
         .flag("ATIVO");
 

@@ -52,6 +52,10 @@ TableBuilder& TableBuilder::col(const QString& name, SqlType type, bool notNull,
     const QString up = name.toUpper();
     for (ColumnDef& c : t.columns) {
         if (c.name == up) {
+            const bool text = c.type.base == SqlType::Base::Varchar || c.type.base == SqlType::Base::LongText;
+            const bool otherText = type.base == SqlType::Base::Varchar || type.base == SqlType::Base::LongText;
+            if (c.type.base != type.base && !(text && otherText))
+                owner_.typeConflicts_ << t.qualifiedName() + QLatin1Char('.') + up;
             c.type = wider(c.type, type);
             c.notNull = c.notNull || notNull;
             if (c.defaultSql.isEmpty()) c.defaultSql = defaultSql;
@@ -98,6 +102,7 @@ struct Built {
     QStringList sequences;
     QMap<QString, int> index;
     QStringList keyConflicts;
+    QStringList typeConflicts;
 };
 
 const Built& built()
@@ -126,6 +131,7 @@ const Built& built()
 
         Built r;
         r.keyConflicts = sb.keyConflicts();
+        r.typeConflicts = sb.typeConflicts();
         r.tables = sb.tables();
         r.sequences = sb.sequences();
         for (int i = 0; i < r.tables.size(); ++i) r.index.insert(r.tables[i].qualifiedName(), i);
@@ -139,6 +145,7 @@ const Built& built()
 const QVector<TableDef>& suiteTables() { return built().tables; }
 const QStringList& suiteSequences() { return built().sequences; }
 const QStringList& schemaKeyConflicts() { return built().keyConflicts; }
+const QStringList& schemaTypeConflicts() { return built().typeConflicts; }
 
 const TableDef* findTable(const QString& qualifiedName)
 {

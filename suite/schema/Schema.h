@@ -49,6 +49,9 @@ public:
     const QStringList& sequences() const { return sequences_; }
     // Tables whose key was declared differently in two places (the first declaration is kept).
     const QStringList& keyConflicts() const { return keyConflicts_; }
+    // Columns declared as a number in one place and as a text or date in another: the
+    // engines that do not convert between them would refuse comparisons of such columns.
+    const QStringList& typeConflicts() const { return typeConflicts_; }
 
 private:
     friend class TableBuilder;
@@ -56,6 +59,7 @@ private:
     QMap<QString, int> index_;
     QStringList sequences_;
     QStringList keyConflicts_;
+    QStringList typeConflicts_;
 };
 
 // The areas that declare tables (one function per source file).
@@ -67,6 +71,7 @@ void declareLogisticsTables(SchemaBuilder& b);   // stock, freight, shipping, re
 const QVector<TableDef>& suiteTables();
 const QStringList& suiteSequences();
 const QStringList& schemaKeyConflicts();
+const QStringList& schemaTypeConflicts();
 const TableDef* findTable(const QString& qualifiedName);
 
 // The ten schemas of the suite.

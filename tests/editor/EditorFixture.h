@@ -86,6 +86,32 @@ public:
     }
 
     Connection& connection() { return session::Global_Library->DBXConnection; }
+    // Writes the suite keeps from its users (grants, triggers): the session's own
+    // connection on the embedded engine, the server's admin on the server.
+    void asSuiteOwner(const QString& sql, const platform::data::Params& params = {})
+    {
+        if (!test_support::onServer()) {
+            connection().exec(sql, params);
+            return;
+        }
+        database->openAdmin()->exec(sql, params);
+    }
+    // Every update of a parameter row fails in the database with the given message.
+    void failEveryUpdate(const QString& message)
+    {
+        if (test_support::onServer()) {
+            auto admin = database->openAdmin();
+            admin->exec(QStringLiteral("CREATE FUNCTION korva_ven.falha_parametros() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                       "RAISE EXCEPTION '%1'; END $$")
+                            .arg(message));
+            admin->exec(QStringLiteral("CREATE TRIGGER trg_falha_parametros BEFORE UPDATE ON korva_ven.parametros "
+                                       "FOR EACH ROW EXECUTE FUNCTION korva_ven.falha_parametros()"));
+            return;
+        }
+        connection().exec(QStringLiteral("CREATE TRIGGER KORVA_VEN.TRG_FALHA_PARAMETROS BEFORE UPDATE ON PARAMETROS "
+                                         "BEGIN SELECT RAISE(ABORT, '%1'); END")
+                              .arg(message));
+    }
     Query& mainTable() { return *list->MainTable; }
     QVariant scalar(const QString& sql) { return connection().scalar(sql); }
     int parameterRows() { return scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS")).toInt(); }

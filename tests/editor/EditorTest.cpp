@@ -39,8 +39,8 @@ TEST_F(EditorTest, ListShowsOnlyThePermittedCompanies)
     const int hidden = scalar(QStringLiteral("SELECT MAX(CODIGO_EMPRESA) FROM KORVA_VEN.PARAMETROS")).toInt();
     ASSERT_NE(hidden, kCompany);
     ASSERT_TRUE(select(hidden));
-    connection().exec(QStringLiteral("DELETE FROM KORVA.USUARIO_EMPRESA WHERE CODIGO_EMPRESA = :k AND USUARIO = :u"),
-                      {{QStringLiteral("k"), hidden}, {QStringLiteral("u"), session::UsuarioAtual()}});
+    asSuiteOwner(QStringLiteral("DELETE FROM KORVA.USUARIO_EMPRESA WHERE CODIGO_EMPRESA = :k AND USUARIO = :u"),
+                 {{QStringLiteral("k"), hidden}, {QStringLiteral("u"), session::UsuarioAtual()}});
     list->btnLocaliza->click();
 
     const int permitted = scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA IN "
@@ -188,8 +188,7 @@ TEST_F(EditorTest, ASaveRefusedByARuleKeepsTheRowInEditing)
 TEST_F(EditorTest, ADatabaseErrorDuringTheSaveRollsBackAndKeepsTheRowInEditing)
 {
     const QVariant before = stored(QStringLiteral("PERCENTUAL_LIMITE_TROCA"), kCompany);
-    connection().exec(QStringLiteral("CREATE TRIGGER KORVA_VEN.TRG_FALHA_PARAMETROS BEFORE UPDATE ON PARAMETROS "
-                                     "BEGIN SELECT RAISE(ABORT, 'falha simulada'); END"));
+    failEveryUpdate(QStringLiteral("falha simulada"));
     DataSetState state = DataSetState::Inactive;
     bool open = false, inTransaction = true;
     QVariant kept;

@@ -45,6 +45,9 @@ using platform::data::Query;
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The server's clock as the saves see it: a job created by a test first runs on 15/03/2030.
+// Hours are kept in the database with ten decimals.
+constexpr double kHourPrecision = 1e-9;
+
 const QDateTime kServerNow(QDate(2030, 3, 14), QTime(15, 20, 0));
 QDateTime firstRunAt(int hours, int minutes) { return QDateTime(QDate(2030, 3, 15), QTime(hours, minutes)); }
 
@@ -338,8 +341,8 @@ std::vector<Case> reminderCases()
          [=](const Saved& r) {
              EXPECT_EQ(reminderJob(r).next, firstRunAt(7, 30));
              EXPECT_EQ(reminderJob(r).interval, QStringLiteral("trunc(SYSDATE) + 1 +  0.3125"));
-             EXPECT_DOUBLE_EQ(r.db.value(1, kReminderHour).toDouble(), 7.5 / 24);
-             EXPECT_DOUBLE_EQ(r.db.value(6, kReminderHour).toDouble(), 7.5 / 24);
+             EXPECT_NEAR(r.db.value(1, kReminderHour).toDouble(), 7.5 / 24, kHourPrecision);
+             EXPECT_NEAR(r.db.value(6, kReminderHour).toDouble(), 7.5 / 24, kHourPrecision);
              EXPECT_EQ(r.db.value(4, kReminderHour), r.was(4, kReminderHour));  // reminder off
          }},
         {"RetypedHourLeavesJobAlone", JobFamily::DueTitleReminder, 2, {}, {{kReminderHourText, QStringLiteral("06:00")}}, {}, true,
@@ -380,7 +383,7 @@ std::vector<Case> cancellationCases()
              EXPECT_EQ(j.next, firstRunAt(22, 0));
              EXPECT_EQ(j.interval, QStringLiteral("trunc(SYSDATE) + 1 +  0.916666666666667"));
              for (int company : {1, 3, 6}) {
-                 EXPECT_DOUBLE_EQ(r.db.value(company, kCancelHour).toDouble(), 22.0 / 24) << company;
+                 EXPECT_NEAR(r.db.value(company, kCancelHour).toDouble(), 22.0 / 24, kHourPrecision) << company;
                  EXPECT_EQ(r.db.number(company, kCancelNumber), shared) << company;
              }
          }},
@@ -509,7 +512,7 @@ std::vector<Case> creditCases()
              EXPECT_EQ(r.field(kDelinquencyNumber).toLongLong(), r.maxBefore + 1);
              EXPECT_EQ(r.job(r.maxBefore + 1).what, delinquencyText(2));
              EXPECT_EQ(r.db.number(1, kDelinquencyNumber), own);
-             EXPECT_DOUBLE_EQ(r.db.value(1, kDelinquencyHour).toDouble(), 3.5 / 24);
+             EXPECT_NEAR(r.db.value(1, kDelinquencyHour).toDouble(), 3.5 / 24, kHourPrecision);
          }},
         // Company 4 points at company 2's job (its text carries company 2): they share it, company 1 does not.
         {"DelinquencyJobSharedWithAnotherCompanyAsksBeforeMoving", JobFamily::Delinquency, 2,
@@ -529,7 +532,7 @@ std::vector<Case> creditCases()
              EXPECT_FALSE(r.job(shared).exists);
              EXPECT_EQ(r.field(kAccumulationNumber).toLongLong(), r.maxBefore + 1);
              EXPECT_EQ(r.job(r.maxBefore + 1).what, accumulationText(2));
-             EXPECT_DOUBLE_EQ(r.db.value(1, kAccumulationHour).toDouble(), 4.5 / 24);
+             EXPECT_NEAR(r.db.value(1, kAccumulationHour).toDouble(), 4.5 / 24, kHourPrecision);
              EXPECT_EQ(r.db.number(1, kAccumulationNumber), shared);
          }},
         {"AccumulationSwitchedOffKeepsJobOtherCompanyUses", JobFamily::BiggestAccumulation, 2, {}, {{kAccumulationFlag, 0}}, {}, true,

@@ -92,6 +92,9 @@ protected:
         return database->open(user, credentials().demoPassword, credentials().rolePassword);
     }
     std::unique_ptr<Connection> admin() { return login(credentials().demoUser); }
+    // Writes the suite keeps from its users (grants, the job queue): the demo user on the
+    // embedded engine, the server's admin on the server.
+    std::unique_ptr<Connection> suiteOwner() { return test_support::onServer() ? database->openAdmin() : admin(); }
 
     // MainTable as the list window sets it up and opens it.
     static std::unique_ptr<Query> openMainTable(Connection& c)
@@ -148,8 +151,8 @@ TEST_F(RecordTest, ListsOnlyRowsOfExistingCompaniesTheUserMayWorkIn)
     auto c = admin();
     // A row whose company does not exist, though granted, is not listed either.
     c->exec(QStringLiteral("INSERT INTO KORVA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (999)"));
-    c->exec(QStringLiteral("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES (:u, 999)"),
-            {{QStringLiteral("u"), credentials().demoUser.toUpper()}});
+    suiteOwner()->exec(QStringLiteral("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES (:u, 999)"),
+                       {{QStringLiteral("u"), credentials().demoUser.toUpper()}});
 
     auto all = openMainTable(*c);
     EXPECT_EQ(companies(*all), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
@@ -318,8 +321,8 @@ TEST_F(RecordTest, JobHoursShowTheConvertedTextAndJobsTheirRuns)
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT KORVA.CONVERTE_NUMERO_EM_HORAS(0)")).toString().left(10), QStringLiteral("00:00:00"));
 
     const QDateTime last(QDate(2024, 5, 1), QTime(3, 0)), next(QDate(2024, 5, 2), QTime(3, 0));
-    c->exec(QStringLiteral("INSERT INTO DBA_JOBS (JOB, LAST_DATE, NEXT_DATE, WHAT) VALUES (:job, :l, :n, :what)"),
-            {{QStringLiteral("job"), 990001}, {QStringLiteral("l"), last}, {QStringLiteral("n"), next}, {QStringLiteral("what"), QStringLiteral("null;")}});
+    suiteOwner()->exec(QStringLiteral("INSERT INTO DBA_JOBS (JOB, LAST_DATE, NEXT_DATE, WHAT) VALUES (:job, :l, :n, :what)"),
+                       {{QStringLiteral("job"), 990001}, {QStringLiteral("l"), last}, {QStringLiteral("n"), next}, {QStringLiteral("what"), QStringLiteral("null;")}});
     setColumns(*c, 2, {{QStringLiteral("NUMERO_JOB_INADIMPLENCIA"), 990001}, {QStringLiteral("NUMERO_JOB_MAIOR_EXPOSICAO"), QVariant()}});
 
     auto q = openMainTable(*c);

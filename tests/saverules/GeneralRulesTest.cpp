@@ -99,7 +99,7 @@ std::vector<RuleCase> cases()
          passes(),
          [](SaveRulesTest& t) {
              EXPECT_EQ(t.value("SITUACAO_CLIENTE_AUTO_BLOQUEIO").toInt(),
-                       t.scalar(QStringLiteral("SELECT SEQUENCIAL_SITUACAO_CLIENTE FROM KORVA_FIN.SITUACAO_CLIENTE WHERE CODIGO_SITUACAO = 3"))
+                       t.scalar(QStringLiteral("SELECT SEQUENCIAL_SITUACAO_CLIENTE FROM KORVA_FIN.SITUACAO_CLIENTE WHERE CODIGO_SITUACAO = '3'"))
                            .toInt());
              EXPECT_TRUE(t.value("SITUACAO_CLIENTE_INATIVO").isNull());
              EXPECT_EQ(t.value("ESPECIE_TITULO_ICMS").toInt(),

@@ -98,6 +98,7 @@ TEST_F(SuiteTest, UserNamesAreCaseInsensitive)
 
 TEST_F(SuiteTest, LockedAccountIsRefusedAfterThePasswordCheck)
 {
+    if (onServer()) GTEST_SKIP() << "the server checks its logins itself; the account status is not one of its role settings";
     admin()->exec(QStringLiteral("UPDATE KORVA.USUARIO_BANCO SET ACCOUNT_STATUS = 'LOCKED' WHERE USUARIO = 'MARIA'"));
     EXPECT_TRUE(refusal([&] { return maria(); }).contains(QStringLiteral("ORA-28000")));
     EXPECT_TRUE(refusal([&] { return open(QStringLiteral("MARIA"), logins().joao); }).contains(QStringLiteral("ORA-01017")));
@@ -105,22 +106,31 @@ TEST_F(SuiteTest, LockedAccountIsRefusedAfterThePasswordCheck)
 
 TEST_F(SuiteTest, SetupParameterOpensOnlyADatabaseWithoutUsers)
 {
-    const QMap<QString, QString> setup = {{suite::setupParameter(), QStringLiteral("1")}};
+    if (onServer()) GTEST_SKIP() << "embedded engine only: the server refuses unknown logins before any database is read";
+    const auto openWith = [](const TestDatabase& d, const QString& user, const QString& password, const QString& setup) {
+        auto c = std::make_unique<Connection>();
+        c->settings().serverName = d.serverName();
+        c->settings().userName = user;
+        c->settings().password = password;
+        if (!setup.isNull()) c->settings().params.insert(suite::setupParameter(), setup);
+        c->open();
+        return c;
+    };
     // Created database: the setup parameter does not bypass the login.
-    EXPECT_TRUE(refusal([&] { return open(QStringLiteral("X"), QStringLiteral("y"), setup); }).contains(QStringLiteral("ORA-01017")));
+    EXPECT_TRUE(refusal([&] { return openWith(*db, QStringLiteral("X"), QStringLiteral("y"), QStringLiteral("1")); })
+                    .contains(QStringLiteral("ORA-01017")));
 
-    QTemporaryDir empty;
-    EXPECT_TRUE(refusal([&] { return openAt(empty.path(), QStringLiteral("X"), QStringLiteral("y")); })
+    TestDatabase empty;
+    EXPECT_TRUE(refusal([&] { return openWith(empty, QStringLiteral("X"), QStringLiteral("y"), QString()); })
                     .contains(QStringLiteral("logon negado")));
-    EXPECT_TRUE(refusal([&] { return openAt(empty.path(), QString(), QString(), {{suite::setupParameter(), QStringLiteral("0")}}); })
-                    .contains(QStringLiteral("logon negado")));
-    auto c = openAt(empty.path(), QString(), QString(), setup);
+    EXPECT_TRUE(refusal([&] { return openWith(empty, QString(), QString(), QStringLiteral("0")); }).contains(QStringLiteral("logon negado")));
+    auto c = openWith(empty, QString(), QString(), QStringLiteral("1"));
     EXPECT_TRUE(c->isOpen());
 }
 
 TEST_F(SuiteTest, ApplicationRoleNeedsItsPassword)
 {
-    auto c = joao();
+    auto c = open(QStringLiteral("joao"), logins().joao);
     const QString role = QStringLiteral("KORVA_USER");
     const QString good = logins().demo.rolePassword;
     EXPECT_NO_THROW(c->exec(c->dialect().enableRole(role, good).sql, c->dialect().enableRole(role, good).params));
@@ -143,26 +153,136 @@ TEST_F(SuiteTest, ApplicationRoleNeedsItsPassword)
     } catch (const DatabaseError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01919"))) << e.message().toStdString();
     }
+    // A user who no longer holds the role cannot enable it, even with its password.
+    (onServer() ? db->openAdmin() : admin())->exec(QStringLiteral("DELETE FROM KORVA.USUARIO_PAPEL WHERE USUARIO = 'MARIA'"));
+    try {
+        auto m = open(QStringLiteral("maria"), logins().maria);
+        const auto st = m->dialect().enableRole(role, good);
+        m->exec(st.sql, st.params);
+        FAIL() << "a role not granted was enabled";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01924"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(good));
+    }
+}
+
+TEST_F(SuiteTest, NewLoginsWithAnyPasswordAndNoSecondUserOfTheSameName)
+{
+    // Quotes, backslashes and dollar signs reach the server as the password itself.
+    const QString password = QStringLiteral("a'b\\c$$d\"e") + suite::objects::randomPassword(8);
+    auto a = onServer() ? db->openAdmin() : admin();
+    suite::UserOptions options;
+    options.companies = {3};
+    options.hashIterations = 1000;
+    suite::createUser(*a, QStringLiteral("zeca"), password, options);
+    auto z = db->open(QStringLiteral("ZECA"), password, logins().demo.rolePassword);
+    EXPECT_EQ(z->scalar(z->dialect().currentUser()).toString(), QStringLiteral("ZECA"));
+    EXPECT_EQ(z->scalar(QStringLiteral("SELECT CODIGO_EMPRESA FROM KORVA.EMPRESAS_PERMITIDAS")).toInt(), 3);
+    try {
+        suite::createUser(*a, QStringLiteral("Joao"), password, options);
+        ADD_FAILURE() << "a second JOAO was created";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01920"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(password));
+    }
+    // The existing JOAO keeps his password.
+    EXPECT_NO_THROW(joao());
+
+    // On the server a login is a server role: one that is not a login of the suite is
+    // never taken over (the admin's password would be changed otherwise).
+    if (!onServer()) return;
+    for (const QString& name : {test_support::serverAdminUrl().userName(), QStringLiteral("KORVA_USER"), QStringLiteral("KORVA_DONO")}) {
+        try {
+            suite::createUser(*a, name, password, options);
+            ADD_FAILURE() << name.toStdString() << ": taken over";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01920"))) << e.message().toStdString();
+        }
+    }
+    EXPECT_NO_THROW(db->openAdmin());
+}
+
+// On the server every table shows and takes rows only in a session that enabled the
+// application role with its password.
+TEST_F(SuiteTest, WithoutTheApplicationRoleASessionSeesAndWritesNothing)
+{
+    if (!onServer()) GTEST_SKIP() << "the embedded engine does not enforce the application role";
+    const auto enable = [](Connection& c, const QString& password) {
+        const auto st = c.dialect().enableRole(QStringLiteral("KORVA_USER"), password);
+        c.exec(st.sql, st.params);
+    };
+    const auto refused = [](Connection& c, const QString& sql) {
+        try {
+            c.exec(sql);
+        } catch (const DatabaseError& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.EMPRESA");
+    const QString update = QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET BLOQUEIO_REDE = 1");
+    const QString insert = QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (8, 'Intrusa')");
+    const QString createJob =
+        QStringLiteral("SELECT korva.pkg_notificacao_criar_job_notificacao(5, LOCALTIMESTAMP, 'x', 'begin null; end;')");
+
+    {
+        auto c = open(QStringLiteral("joao"), logins().joao);
+        EXPECT_EQ(c->scalar(count).toInt(), 0);
+        EXPECT_EQ(c->exec(update).numRowsAffected(), 0);
+        EXPECT_FALSE(refused(*c, insert).isEmpty());
+        EXPECT_TRUE(refused(*c, createJob).contains(QStringLiteral("ORA-01031")));
+        EXPECT_TRUE(refused(*c, QStringLiteral("SELECT korva_fin.pkg_cliente_bloqueio_inatividade()")).contains(QStringLiteral("ORA-01031")));
+        // A wrong password leaves it so.
+        EXPECT_THROW(enable(*c, logins().demo.rolePassword.toLower()), DatabaseError);
+        EXPECT_EQ(c->scalar(count).toInt(), 0);
+    }
+    {
+        // A marker table of the user's own does not count, and blocks the real one.
+        auto c = open(QStringLiteral("joao"), logins().joao);
+        c->exec(QStringLiteral("CREATE TEMPORARY TABLE korva_papel_habilitado (papel varchar(30))"));
+        EXPECT_EQ(c->scalar(count).toInt(), 0);
+        EXPECT_THROW(enable(*c, logins().demo.rolePassword), DatabaseError);
+        EXPECT_EQ(c->scalar(count).toInt(), 0);
+    }
+    auto c = joao();
+    EXPECT_EQ(c->scalar(count).toInt(), 3);
+    EXPECT_EQ(c->exec(update).numRowsAffected(), 3);
+    EXPECT_NO_THROW(c->exec(createJob));
+    // Even then, the logins, the logs, new jobs and the role's hash are the stored code's.
+    for (const QString& sql : {QStringLiteral("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('JOAO', 2)"),
+                               QStringLiteral("UPDATE KORVA.USUARIO_BANCO SET NO_UPDATE = 0"),
+                               QStringLiteral("DELETE FROM KORVA.PARAMETRO_LOG"), QStringLiteral("INSERT INTO DBA_JOBS (JOB, WHAT) VALUES (77, 'begin null; end;')"),
+                               QStringLiteral("SELECT * FROM KORVA.PAPEL_BANCO"),
+                               QStringLiteral("SELECT korva.grava_senha_papel('KORVA_USER', 'OUTRASENHA1')")})
+        EXPECT_FALSE(refused(*c, sql).isEmpty()) << sql.toStdString();
 }
 
 TEST_F(SuiteTest, PasswordsAreStoredOnlyAsSaltedHashes)
 {
     auto c = admin();
+    const QStringList passwords = {logins().demo.demoPassword, logins().joao, logins().maria, logins().demo.rolePassword};
     QSqlQuery q = c->exec(QStringLiteral("SELECT * FROM KORVA.USUARIO_BANCO"));
     int rows = 0;
     QStringList hashes;
     while (q.next()) {
         ++rows;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QString v = q.value(i).toString();
-            EXPECT_FALSE(v.contains(logins().demo.demoPassword) || v.contains(logins().joao) || v.contains(logins().maria));
-        }
+        for (int i = 0; i < q.record().count(); ++i)
+            for (const QString& pw : passwords) EXPECT_FALSE(q.value(i).toString().contains(pw)) << q.record().fieldName(i).toStdString();
         hashes << q.value(QStringLiteral("SENHA_HASH")).toString();
     }
     EXPECT_EQ(rows, 3);
     hashes.removeDuplicates();
-    EXPECT_EQ(hashes.size(), 3);
-    const QString roleHash = c->scalar(QStringLiteral("SELECT SENHA_HASH FROM KORVA.PAPEL_BANCO WHERE PAPEL = 'KORVA_USER'")).toString();
+    QString roleHash;
+    if (onServer()) {
+        // Login passwords are the server's business; the role's hash is readable by no login.
+        EXPECT_EQ(hashes, QStringList{QString()});
+        EXPECT_THROW(c->exec(QStringLiteral("SELECT SENHA_HASH FROM KORVA.PAPEL_BANCO")), DatabaseError);
+        roleHash = db->openAdmin()->scalar(QStringLiteral("SELECT SENHA_HASH FROM KORVA.PAPEL_BANCO WHERE PAPEL = 'KORVA_USER'")).toString();
+        EXPECT_TRUE(roleHash.startsWith(QLatin1String("$2a$"))) << roleHash.left(4).toStdString();
+    } else {
+        EXPECT_EQ(hashes.size(), 3);
+        roleHash = c->scalar(QStringLiteral("SELECT SENHA_HASH FROM KORVA.PAPEL_BANCO WHERE PAPEL = 'KORVA_USER'")).toString();
+    }
     EXPECT_FALSE(roleHash.isEmpty());
     EXPECT_FALSE(roleHash.contains(logins().demo.rolePassword));
 }

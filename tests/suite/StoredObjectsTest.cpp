@@ -1,6 +1,7 @@
 // Contracts of the stand-in's stored objects, as the system's statements call them.
 
 #include "SuiteFixture.h"
+#include "suite/schema/Schema.h"
 
 #include <QDateTime>
 
@@ -16,6 +17,13 @@ QStringList column(Connection& c, const QString& sql, const Params& params = {})
     QSqlQuery q = c.exec(sql, params);
     while (q.next()) out << q.value(0).toString();
     return out;
+}
+
+// A date-time as text, whether the engine gives it as a date-time or as text.
+QString dateText(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return v.toString();
 }
 
 QString day(int offset)
@@ -117,7 +125,7 @@ TEST_F(SuiteTest, JobsAreCreatedAndDroppedByNumber)
     QSqlQuery q = c->exec(QStringLiteral("SELECT JOB, WHAT, NEXT_DATE, LAST_DATE, INTERVAL, LOG_USER FROM DBA_JOBS WHERE JOB = 200001"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(1).toString(), what);
-    EXPECT_EQ(q.value(2).toString(), next.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    EXPECT_EQ(dateText(q.value(2)), next.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     EXPECT_TRUE(q.value(3).isNull());
     EXPECT_EQ(q.value(4).toString(), QStringLiteral("trunc(SYSDATE) + 1 +  0.25"));
     EXPECT_EQ(q.value(5).toString(), QStringLiteral("JOAO"));
@@ -144,6 +152,9 @@ TEST_F(SuiteTest, JobsAreCreatedAndDroppedByNumber)
             ADD_FAILURE() << k.name << ": accepted";
         } catch (const DatabaseError& e) {
             EXPECT_TRUE(e.message().contains(k.expected)) << k.name << ": " << e.message().toStdString();
+            if (onServer() && QLatin1String(k.name).startsWith(QLatin1String("taken"))) {
+                EXPECT_EQ(e.nativeCode(), QStringLiteral("23505")) << k.name;
+            }
         }
     }
 
@@ -151,6 +162,37 @@ TEST_F(SuiteTest, JobsAreCreatedAndDroppedByNumber)
     call(*c, QStringLiteral("KORVA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.DROP_JOB_MAIOR_EXPOSICAO"), {7.0});
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM DBA_JOBS")).toInt(), 0);
     EXPECT_THROW(call(*c, drop, {200001}), DatabaseError);
+}
+
+TEST_F(SuiteTest, JobBodiesRunForEachCompanyWithTheirFlag)
+{
+    auto c = joao();
+    c->exec(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET NOTIFICAR_TITULO_VENCENDO = 1 WHERE CODIGO_EMPRESA IN (1, 3)"));
+    addTitle(*c, 1, 1, 10, day(-30), day(0), QVariant(), 100);  // due today
+    addTitle(*c, 2, 1, 10, day(-30), day(0), day(-1), 100);     // due today, paid
+    addTitle(*c, 3, 3, 10, day(-30), day(1), QVariant(), 100);  // due tomorrow
+    const QString runs = QStringLiteral("SELECT ROTINA || ' ' || NVL(CAST(CODIGO_EMPRESA AS VARCHAR(8)), '-') || ' ' || REGISTROS "
+                                        "FROM KORVA.LOG_EXECUCAO_ROTINA ORDER BY ID_LOG_EXECUCAO_ROTINA");
+    struct Case {
+        const char* name;
+        QVariant company;  // the session's company; null for none
+        QString routine;
+        QStringList expected;
+    };
+    const QString notify = QStringLiteral("KORVA.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA");
+    const QString cancel = QStringLiteral("KORVA_VEN.PKG_PEDIDO.CANCELAR_PEDIDOS_PENDENTES");
+    const Case cases[] = {
+        {"every company with the flag", QVariant(), notify, {notify + QStringLiteral(" 1 1"), notify + QStringLiteral(" 3 0")}},
+        {"the session's company only", 3, notify, {notify + QStringLiteral(" 3 0")}},
+        {"company without the flag", 2, notify, {notify + QStringLiteral(" 2 0")}},
+        {"no company has the flag", QVariant(), cancel, {cancel + QStringLiteral(" - 0")}},
+    };
+    for (const Case& k : cases) {
+        const int before = column(*c, runs).size();
+        call(*c, QStringLiteral("KORVA.PKG_KORVA.SET_EMPRESA"), {k.company});
+        call(*c, k.routine);
+        EXPECT_EQ(column(*c, runs).mid(before), k.expected) << k.name;
+    }
 }
 
 TEST_F(SuiteTest, HoursFromAFractionOfADay)
@@ -213,9 +255,19 @@ TEST_F(SuiteTest, DigitsAndTaxpayerNumbers)
             EXPECT_LE(got.toString().size(), 19);
         }
     }
-    // Number formats of digits keep a blank where the sign goes.
-    const QString toChar = QStringLiteral("SELECT TO_CHAR(:n, :f) FROM DUAL");
+    // Numbers read from a column give the same texts.
+    c->exec(QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET CNPJ = 11222333000181 WHERE CODIGO_EMPRESA = 1"));
+    QSqlQuery q = c->exec(QStringLiteral("SELECT KORVA.FORMATA_CNPJ(CNPJ), KORVA.SO_NUMERO(CNPJ), KORVA.FORMATA_CPF(CODIGO_EMPRESA) "
+                                         "FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("000.000.000-01"));
+    // Number formats of digits keep a blank where the sign goes (the company list's '09').
+    const QString toChar = QStringLiteral("SELECT TO_CHAR(CAST(:n AS NUMERIC(8)), :f) FROM DUAL");
     EXPECT_EQ(c->scalar(toChar, {{QStringLiteral("n"), 5}, {QStringLiteral("f"), QStringLiteral("09")}}).toString(), QStringLiteral(" 05"));
+    // The server's own TO_CHAR fills an overflow and places the sign its way.
+    if (onServer()) return;
     EXPECT_EQ(c->scalar(toChar, {{QStringLiteral("n"), 123}, {QStringLiteral("f"), QStringLiteral("09")}}).toString(), QStringLiteral("###"));
     EXPECT_EQ(c->scalar(toChar, {{QStringLiteral("n"), -7}, {QStringLiteral("f"), QStringLiteral("999")}}).toString(), QStringLiteral("-  7"));
 }
@@ -260,6 +312,10 @@ TEST_F(SuiteTest, ChangesOfTheParameterRowAreLogged)
     EXPECT_EQ(column(*c, QStringLiteral("SELECT NOME_CAMPO || '=' || VALOR_ATUAL FROM KORVA.PARAMETRO_LOG "
                                         "WHERE NOME_CAMPO <> 'DADOS_ADICIONAIS_DANFE'")),
               QStringList{QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO=1")});
+    // New and deleted rows are not logged.
+    c->exec(QStringLiteral("INSERT INTO KORVA_VEN.PARAMETROS (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE) VALUES (9, 'novo')"));
+    c->exec(QStringLiteral("DELETE FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 9"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA.PARAMETRO_LOG WHERE CHAVE_TABELA = 'CODIGO_EMPRESA: 9'")).toInt(), 0);
     // Another company's row, and the text of another session's user.
     maria()->exec(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET DADOS_ADICIONAIS_DANFE = 'x' WHERE CODIGO_EMPRESA = 2"));
     EXPECT_EQ(column(*c, QStringLiteral("SELECT USUARIO || ' ' || CHAVE_TABELA FROM KORVA.PARAMETRO_LOG WHERE VALOR_ATUAL = 'x'")),
@@ -278,7 +334,8 @@ TEST_F(SuiteTest, LargestAccumulationAndExposure)
     addTitle(*c, 4, 1, 20, QStringLiteral("2024-03-02 00:00:00"), QStringLiteral("2024-04-02 00:00:00"), QVariant(), 70);
     const QString acc = QStringLiteral("KORVA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE");
     const QString rows = QStringLiteral(
-        "SELECT CODIGO_CLIENTE || '/' || CODIGO_EMPRESA || ' ' || substr(DATA_BASE, 1, 10) || ' ' || VALOR "
+        "SELECT CODIGO_CLIENTE || '/' || CODIGO_EMPRESA || ' ' || substr(CAST(DATA_BASE AS VARCHAR(19)), 1, 10) || ' ' || "
+        "CAST(VALOR AS INTEGER) "
         "FROM KORVA_FIN.CLIENTE_ACUMULO_DEBITO WHERE TIPO = :t ORDER BY DATA_BASE, CODIGO_CLIENTE, CODIGO_EMPRESA");
 
     call(*c, acc, {0, QDate(2024, 3, 5), QDate(2024, 3, 6)});
@@ -326,6 +383,41 @@ TEST_F(SuiteTest, DefaultersAreBlockedAndRunsRecorded)
               QStringList{QStringLiteral("KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA 1 2 JOAO")});
 }
 
+TEST_F(SuiteTest, InactiveCustomersAreBlocked)
+{
+    auto c = joao();
+    c->exec(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET PROCESSA_BLOQUEIO_INATIVIDADE = 1, ULTIMA_COMPRA_REALIZADA = 6, "
+                           "QUANTIDADE_DIAS_DESBLOQUEADO = 30, ALTERAR_SITUACAO_BLOQUEIO_INA = 1, SITUACAO_CLIENTE_INATIVO = 7 "
+                           "WHERE CODIGO_EMPRESA = 1"));
+    const QString month = QStringLiteral("yyyy-MM-dd 00:00:00");
+    const QDate today = QDate::currentDate();
+    struct Case {
+        int customer;
+        QVariant lastPurchase, registered, unblocked;
+        const char* expected;  // blocked:situation
+    };
+    const Case cases[] = {
+        {10, today.addMonths(-7).toString(month), QVariant(), QVariant(), "1:7"},                             // inactive
+        {11, today.addMonths(-2).toString(month), today.addYears(-3).toString(month), QVariant(), "0:1"},     // bought lately
+        {12, QVariant(), today.addYears(-1).toString(month), QVariant(), "1:7"},                              // never bought
+        {13, QVariant(), QVariant(), QVariant(), "0:1"},                                                      // no date at all
+        {14, today.addMonths(-7).toString(month), QVariant(), day(-10), "0:1"},                               // unblocked lately
+        {15, today.addMonths(-7).toString(month), QVariant(), day(-40), "1:7"},                               // unblocked long ago
+    };
+    for (const Case& k : cases)
+        c->exec(QStringLiteral("INSERT INTO KORVA_FIN.CLIENTE (CODIGO_CLIENTE, BLOQUEADO, SEQUENCIAL_SITUACAO_CLIENTE, DATA_ULTIMA_COMPRA, "
+                               "DATA_CADASTRO, DATA_DESBLOQUEIO) VALUES (:k, 0, 1, :compra, :cadastro, :desbloqueio)"),
+                {{QStringLiteral("k"), k.customer}, {QStringLiteral("compra"), k.lastPurchase}, {QStringLiteral("cadastro"), k.registered},
+                 {QStringLiteral("desbloqueio"), k.unblocked}});
+    EXPECT_EQ(call(*c, QStringLiteral("KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INATIVIDADE")).toInt(), 3);
+    for (const Case& k : cases)
+        EXPECT_EQ(c->scalar(QStringLiteral("SELECT BLOQUEADO || ':' || SEQUENCIAL_SITUACAO_CLIENTE FROM KORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :k"),
+                            {{QStringLiteral("k"), k.customer}})
+                      .toString(),
+                  QLatin1String(k.expected))
+            << k.customer;
+}
+
 TEST_F(SuiteTest, PunctualityHistoryOfTheSessionCompany)
 {
     auto c = joao();
@@ -362,8 +454,9 @@ TEST_F(SuiteTest, CreditRulesAreCopiedToTheCompanyGroup)
     const QVariant copied = call(*c, QStringLiteral("KORVA_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO"), {1, 1, 2, 0});
     EXPECT_EQ(copied.toInt(), 1);
     const QString settings = QStringLiteral(
-        "SELECT CODIGO_EMPRESA || ':' || NVL(ATIVAR_CONTROLE_ANALI_CREDITO, '-') || NVL(ALCADA_APROVAR_AVFINANCEIRA, '-') || "
-        "NVL(APROVAR_DESBLOQUEIO_INATIVOS, '-') || NVL(APROVAR_DESBLOQ_INADIMPLENTE, '-') FROM KORVA_VEN.PARAMETROS ORDER BY 1");
+        "SELECT CODIGO_EMPRESA || ':' || NVL(CAST(ATIVAR_CONTROLE_ANALI_CREDITO AS VARCHAR(1)), '-') || "
+        "NVL(CAST(ALCADA_APROVAR_AVFINANCEIRA AS VARCHAR(1)), '-') || NVL(CAST(APROVAR_DESBLOQUEIO_INATIVOS AS VARCHAR(1)), '-') || "
+        "NVL(CAST(APROVAR_DESBLOQ_INADIMPLENTE AS VARCHAR(1)), '-') FROM KORVA_VEN.PARAMETROS ORDER BY 1");
     EXPECT_EQ(column(*c, settings), (QStringList{QStringLiteral("1:1---"), QStringLiteral("2:1120"), QStringLiteral("3:----")}));
     EXPECT_EQ(column(*c, QStringLiteral("SELECT CODIGO_EMPRESA || USUARIO || SOLICITAR_CREDITO FROM KORVA_VEN.PERMISSAO_ANALISE_CREDITO "
                                         "ORDER BY CODIGO_EMPRESA, USUARIO")),
@@ -387,4 +480,13 @@ TEST_F(SuiteTest, AccountsWithChildrenAndInvoiceVariables)
     const QStringList fields = column(*c, QStringLiteral("SELECT T.CAMPO FROM KORVA_NFE.PPL_VARIAVEIS_DADOS_INFCPL T WHERE T.SIGNIFICADO IS NOT NULL"));
     EXPECT_TRUE(fields.contains(QStringLiteral("<trecho_observacoes_consumidor_final>")));
     EXPECT_GE(fields.size(), 10);
+}
+
+// Areas declare the tables they use on their own; a column must be a number in all of
+// them or a text in all of them, or the server engines would refuse to compare it with
+// the columns that refer to it.
+TEST(SuiteSchema, EveryColumnHasOneKindOfTypeAndEveryTableOneKey)
+{
+    EXPECT_EQ(suite::schemaTypeConflicts().join(QStringLiteral(", ")), QString());
+    EXPECT_EQ(suite::schemaKeyConflicts().join(QStringLiteral(", ")), QString());
 }

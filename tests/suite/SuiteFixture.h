@@ -1,17 +1,16 @@
 #pragma once
-// A created stand-in database with a small company group and three users, built
-// once per test program and copied for each test.
+// A created stand-in database with a small company group and three users, built once
+// per test program (a template) and copied for each test. Runs on the embedded engine,
+// or on the PostgreSQL server with KORVA_TEST_ENGINE=postgresql (see TestServer.h).
 
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "suite/Database.h"
 #include "suite/objects/PasswordHash.h"
+#include "../common/TestServer.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,8 +26,11 @@ namespace suite_test {
 
 using platform::data::Connection;
 using platform::data::DatabaseError;
+using platform::data::Engine;
 using platform::data::Param;
 using platform::data::Params;
+using test_support::onServer;
+using test_support::TestDatabase;
 
 // Logins of the template database, generated when the test program starts.
 struct Logins {
@@ -48,41 +50,26 @@ public:
 protected:
     static void SetUpTestSuite()
     {
-        if (templateDir()) return;
-        suite::installEmbeddedObjects();
-        templateDir() = std::make_unique<QTemporaryDir>();
-        auto c = openAt(templateDir()->path(), QString(), QString(), {{suite::setupParameter(), QStringLiteral("1")}});
+        test_support::requireServerOrSkip();
+        if (templateDb()) return;
+        templateDb() = std::make_unique<TestDatabase>(QStringLiteral("suite_template"));
+        auto c = templateDb()->openAdmin();
         suite::createSchema(*c, logins().demo);
         seed(*c);
     }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        const QDir from(templateDir()->path());
-        for (const QString& f : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(dir.path()).filePath(f)));
-    }
+    void SetUp() override { db = std::make_unique<TestDatabase>(QStringLiteral("suite"), *templateDb()); }
 
-    static std::unique_ptr<Connection> openAt(const QString& path, const QString& user, const QString& password,
-                                              const QMap<QString, QString>& params = {})
-    {
-        auto c = std::make_unique<Connection>();
-        c->settings().serverName = QStringLiteral("sqlite:") + path + QStringLiteral("/main.db");
-        c->settings().userName = user;
-        c->settings().password = password;
-        c->settings().params = params;
-        c->open();
-        return c;
-    }
+    // A session of a user, as the connection opens it (the application role not enabled).
+    std::unique_ptr<Connection> open(const QString& user, const QString& password) const { return db->open(user, password); }
 
-    std::unique_ptr<Connection> open(const QString& user, const QString& password, const QMap<QString, QString>& params = {})
+    // Sessions of the three users with the application role enabled, as the session module opens them.
+    std::unique_ptr<Connection> admin() const
     {
-        return openAt(dir.path(), user, password, params);
+        return db->open(logins().demo.demoUser, logins().demo.demoPassword, logins().demo.rolePassword);
     }
-    std::unique_ptr<Connection> admin() { return open(logins().demo.demoUser, logins().demo.demoPassword); }
-    std::unique_ptr<Connection> joao() { return open(QStringLiteral("joao"), logins().joao); }
-    std::unique_ptr<Connection> maria() { return open(QStringLiteral("MARIA"), logins().maria); }
+    std::unique_ptr<Connection> joao() const { return db->open(QStringLiteral("joao"), logins().joao, logins().demo.rolePassword); }
+    std::unique_ptr<Connection> maria() const { return db->open(QStringLiteral("MARIA"), logins().maria, logins().demo.rolePassword); }
 
     // Runs a stored procedure the way the engine's dialect calls it.
     static QVariant call(Connection& c, const QString& name, const QVariantList& args = {})
@@ -96,12 +83,12 @@ protected:
         return c.scalar(c.dialect().callProcedure(name, names), params);
     }
 
-    QTemporaryDir dir;
+    std::unique_ptr<TestDatabase> db;
 
 private:
-    static std::unique_ptr<QTemporaryDir>& templateDir()
+    static std::unique_ptr<TestDatabase>& templateDb()
     {
-        static std::unique_ptr<QTemporaryDir> d;
+        static std::unique_ptr<TestDatabase> d;
         return d;
     }
 
