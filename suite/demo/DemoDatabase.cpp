@@ -220,6 +220,9 @@ Credentials createServerDemoDatabase(const QString& server, const QString& admin
     auto c = openAs(server);
     createSchema(*c, credentials);
     loadDemo(*c, options);
+    // Statistics for the planner at once, rather than whenever the server's own
+    // maintenance gets to the freshly loaded tables.
+    c->exec(QStringLiteral("ANALYZE"));
     c->close();
     writeCredentials(credentialsFile, credentials);
     return credentials;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -87,6 +88,7 @@ public:
         if (onServer()) {
             name_ = uniqueName(label);
             maintenance().exec(QStringLiteral("CREATE DATABASE ") + name_ + QStringLiteral(" ENCODING 'UTF8' TEMPLATE template0"));
+            server().live.insert(name_);
         }
     }
     // A copy of another database (nothing may be connected to it meanwhile).
@@ -96,6 +98,7 @@ public:
             name_ = uniqueName(label);
             maintenance().exec(QStringLiteral("CREATE DATABASE ") + name_ + QStringLiteral(" TEMPLATE ") + from.name_
                                + QStringLiteral(" STRATEGY FILE_COPY"));
+            server().live.insert(name_);
         } else {
             const QDir src(from.dir_.path());
             for (const QString& f : src.entryList(QDir::Files))
@@ -105,13 +108,9 @@ public:
     }
     ~TestDatabase()
     {
-        if (onServer() && !name_.isEmpty()) {
-            try {
-                maintenance().exec(QStringLiteral("DROP DATABASE IF EXISTS ") + name_ + QStringLiteral(" WITH (FORCE)"));
-            } catch (const platform::data::DatabaseError&) {
-                // A database left behind goes with the throw-away server.
-            }
-        }
+        if (name_.isEmpty() || !server().live.contains(name_)) return;
+        server().live.remove(name_);
+        dropServerDatabase(name_);
     }
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
@@ -169,11 +168,41 @@ public:
     }
 
 private:
+    // The admin connection that creates and drops the databases, and the databases not
+    // dropped yet. Databases held by static fixtures are dropped when the program exits,
+    // before the SQL drivers go away (the handler is registered after they were loaded).
+    struct Server {
+        std::unique_ptr<Connection> maintenance;
+        QSet<QString> live;
+    };
+    static Server& server()
+    {
+        static Server* s = new Server;  // outlives every static fixture
+        return *s;
+    }
     static Connection& maintenance()
     {
         requireServerOrSkip();
-        static std::unique_ptr<Connection> c = openServerAdmin(QStringLiteral("postgres"));
-        return *c;
+        Server& s = server();
+        if (!s.maintenance) {
+            s.maintenance = openServerAdmin(QStringLiteral("postgres"));
+            std::atexit([] {
+                Server& at = server();
+                for (const QString& name : std::as_const(at.live)) dropServerDatabase(name);
+                at.live.clear();
+                at.maintenance.reset();
+            });
+        }
+        return *s.maintenance;
+    }
+    static void dropServerDatabase(const QString& name)
+    {
+        if (!server().maintenance) return;
+        try {
+            server().maintenance->exec(QStringLiteral("DROP DATABASE IF EXISTS ") + name + QStringLiteral(" WITH (FORCE)"));
+        } catch (const platform::data::DatabaseError&) {
+            // A database left behind goes with the throw-away server.
+        }
     }
     static QString uniqueName(const QString& label)
     {

@@ -253,6 +253,9 @@ void Connection::openPostgres()
     QStringList path{QStringLiteral("public")};
     for (const QString& schema : embeddedSchemas()) path << schema.toLower();
     exec(QStringLiteral("SET search_path TO ") + path.join(QStringLiteral(", ")));
+    // The list's statement reads hundreds of columns and descriptions: compiling it to
+    // machine code would take the server far longer than running it.
+    exec(QStringLiteral("SET jit TO off"));
 }
 
 void Connection::openOracle()

@@ -137,6 +137,11 @@ public:
         switch (t.base) {
         case SqlType::Base::Number:
             if (t.precision == 0) return QStringLiteral("numeric");
+            // Whole numbers are the server's integers: their comparisons may use the keys'
+            // indexes under row-level security, which decimal comparisons may not.
+            if (t.scale == 0 && t.precision <= 4) return QStringLiteral("smallint");
+            if (t.scale == 0 && t.precision <= 9) return QStringLiteral("integer");
+            if (t.scale == 0 && t.precision <= 18) return QStringLiteral("bigint");
             return QStringLiteral("numeric(%1,%2)").arg(t.precision).arg(t.scale);
         case SqlType::Base::Varchar: return QStringLiteral("varchar(%1)").arg(t.precision > 0 ? t.precision : 4000);
         case SqlType::Base::Date: return QStringLiteral("timestamp(0)");
@@ -160,10 +165,10 @@ public:
             if (length <= 0) { info.known = false; break; }  // computed: typed by its values
             info.type = SqlType::number(length, scale > 0 ? scale : 0);
             break;
-        case kInt2:
-        case kInt4:
-        case kInt8:
-        case kBool: info.type = SqlType::number(18); break;
+        case kBool:
+        case kInt2: info.type = SqlType::number(4); break;
+        case kInt4: info.type = SqlType::number(8); break;
+        case kInt8: info.type = SqlType::number(18); break;
         case kFloat4:
         case kFloat8: info.type = SqlType::number(0, 1); break;
         case kVarchar:
