@@ -215,7 +215,8 @@ TEST_F(EngineTest, DeclaredTypesReadBack)
             column(QStringLiteral("DT"), SqlType::date())});
     // A computed number has no declared type: it is typed by its values.
     QSqlQuery q = c.exec(QStringLiteral("SELECT F, S, C, D, T, M, DT, D * 2 FROM KORVA.TIPOS"));
-    const FieldType expected[] = {FieldType::Int8, FieldType::Int16, FieldType::Int32, FieldType::Float,
+    // The server keeps whole numbers in its integer types, the smallest of which has two bytes.
+    const FieldType expected[] = {test_support::onServer() ? FieldType::Int16 : FieldType::Int8, FieldType::Int16, FieldType::Int32, FieldType::Float,
                                   FieldType::String, FieldType::Memo, FieldType::DateTime, FieldType::Unknown};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(mapFieldType(c.dialect().columnInfo(q, i)), expected[i]) << i;
 }

@@ -19,7 +19,10 @@ TEST_F(QueryTest, DeclaredColumnTypesMapToFieldTypes)
     const struct {
         const char* field;
         FieldType type;
-    } cases[] = {{"CODIGO_EMPRESA", FieldType::Int32}, {"ATIVO", FieldType::Int8}, {"VALOR", FieldType::Float},
+    } cases[] = {{"CODIGO_EMPRESA", FieldType::Int32},
+                 // The server keeps whole numbers in its integer types, the smallest of which has two bytes.
+                 {"ATIVO", test_support::onServer() ? FieldType::Int16 : FieldType::Int8},
+                 {"VALOR", FieldType::Float},
                  {"NOME", FieldType::String},        {"DATA", FieldType::DateTime}, {"OBS", FieldType::Memo}};
     for (const auto& c : cases) EXPECT_EQ(q->fieldByName(QString::fromLatin1(c.field)).type(), c.type) << c.field;
     EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).size(), 100);
@@ -44,7 +47,8 @@ TEST_F(QueryTest, UndeclaredColumnsTakeTheTypeOfTheirFirstValue)
     q.open();
     // The first row (key 3) has a null VALOR: the type comes from the first non-null value.
     EXPECT_EQ(q.fieldByName(QStringLiteral("QUARTO")).type(), FieldType::Float);
-    EXPECT_EQ(q.fieldByName(QStringLiteral("DOBRO")).type(), FieldType::Int64);
+    // A product of integers is an integer: on the server, of the factors' integer type.
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DOBRO")).type(), test_support::onServer() ? FieldType::Int32 : FieldType::Int64);
     q.last();
     EXPECT_EQ(q.fieldByName(QStringLiteral("QUARTO")).value(), QVariant(2.625));
     EXPECT_EQ(q.fieldByName(QStringLiteral("NADA")).type(), FieldType::Unknown);

@@ -23,7 +23,7 @@ LANGUAGE plpgsql STABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
-    RETURN QUERY EXECUTE format('SELECT p.codigo_empresa FROM korva_ven.parametros p WHERE p.%I = 1 '
+    RETURN QUERY EXECUTE format('SELECT p.codigo_empresa::numeric FROM korva_ven.parametros p WHERE p.%I = 1 '
                                 'AND ($1 IS NULL OR p.codigo_empresa = $1) ORDER BY p.codigo_empresa', lower(p_flag))
         USING korva.empresa_sessao();
 END
