@@ -1,6 +1,7 @@
 #include "platform/data/Connection.h"
 
 #include "platform/data/Dialect.h"
+#include "platform/data/SqlScan.h"
 #include "platform/data/SqliteSupport.h"
 
 #include <QDir>
@@ -73,26 +74,9 @@ Positional toPositional(const QString& sql)
     qsizetype i = 0;
     while (i < n) {
         const QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype start = i++;
-            while (i < n) {
-                if (sql[i] == c) {
-                    if (i + 1 < n && sql[i + 1] == c) { i += 2; continue; }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-            r.sql += QStringView(sql).mid(start, i - start);
-        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            const qsizetype start = i;
-            while (i < n && sql[i] != QLatin1Char('\n')) ++i;
-            r.sql += QStringView(sql).mid(start, i - start);
-        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
-            const qsizetype start = i;
-            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
-            i = end < 0 ? n : end + 2;
-            r.sql += QStringView(sql).mid(start, i - start);
+        if (const SqlSpan span = spanAt(sql, i); span.kind != SqlSpan::Kind::None) {
+            r.sql += QStringView(sql).mid(i, span.length);
+            i += span.length;
         } else if (c == QLatin1Char(':') && i + 1 < n
                    && (sql[i + 1].isLetterOrNumber() || sql[i + 1] == QLatin1Char('_'))
                    && (i == 0 || sql[i - 1] != QLatin1Char(':'))) {

@@ -81,4 +81,21 @@ inline ColumnInfo infoFromRecord(const QSqlQuery& q, int column)
 }
 
 
+// A column type as the suite declares it (NUMBER, VARCHAR2, DATE, CLOB, BLOB); the
+// embedded engine keeps these declarations and reads them back.
+inline QString declaredTypeName(const SqlType& t)
+{
+    switch (t.base) {
+    case SqlType::Base::Number:
+        if (t.precision == 0) return QStringLiteral("NUMBER");
+        if (t.scale == 0) return QStringLiteral("NUMBER(%1)").arg(t.precision);
+        return QStringLiteral("NUMBER(%1,%2)").arg(t.precision).arg(t.scale);
+    case SqlType::Base::Varchar: return QStringLiteral("VARCHAR2(%1)").arg(t.precision > 0 ? t.precision : 4000);
+    case SqlType::Base::Date: return QStringLiteral("DATE");
+    case SqlType::Base::LongText: return QStringLiteral("CLOB");
+    case SqlType::Base::Blob: return QStringLiteral("BLOB");
+    }
+    return QStringLiteral("VARCHAR2(4000)");
+}
+
 }  // namespace platform::data::detail

@@ -49,20 +49,7 @@ public:
         requireIdentifier(name);
         return {QStringLiteral("CREATE SEQUENCE ") + name};
     }
-    QString typeName(const SqlType& t) const override
-    {
-        switch (t.base) {
-        case SqlType::Base::Number:
-            if (t.precision == 0) return QStringLiteral("NUMBER");
-            if (t.scale == 0) return QStringLiteral("NUMBER(%1)").arg(t.precision);
-            return QStringLiteral("NUMBER(%1,%2)").arg(t.precision).arg(t.scale);
-        case SqlType::Base::Varchar: return QStringLiteral("VARCHAR2(%1)").arg(t.precision > 0 ? t.precision : 4000);
-        case SqlType::Base::Date: return QStringLiteral("DATE");
-        case SqlType::Base::LongText: return QStringLiteral("CLOB");
-        case SqlType::Base::Blob: return QStringLiteral("BLOB");
-        }
-        return QStringLiteral("VARCHAR2(4000)");
-    }
+    QString typeName(const SqlType& t) const override { return declaredTypeName(t); }
     ColumnInfo columnInfo(const QSqlQuery& q, int column) const override { return infoFromRecord(q, column); }
 
     QString currentCompany() const override { return QStringLiteral("select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual"); }

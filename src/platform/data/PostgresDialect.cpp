@@ -3,6 +3,7 @@
 // result columns come back in upper case for the datasets.
 
 #include "platform/data/DialectSupport.h"
+#include "platform/data/SqlScan.h"
 
 #include <QDateTime>
 
@@ -60,25 +61,13 @@ QString rewritePackageCalls(const QString& sql)
     qsizetype i = 0;
     while (i < n) {
         const QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype start = i++;
-            while (i < n) {
-                if (sql[i] == c) {
-                    if (i + 1 < n && sql[i + 1] == c) { i += 2; continue; }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-            const QString quoted = sql.mid(start, i - start);
+        if (const SqlSpan span = spanAt(sql, i); span.kind != SqlSpan::Kind::None) {
+            const QString text = sql.mid(i, span.length);
+            i += span.length;
             // A quoted name in upper case names what the unquoted name does (as the suite's
             // programs expect); here that is its lower-case form.
             static const QRegularExpression upperName(QStringLiteral("^\"[A-Z_][A-Z0-9_$#]*\"$"));
-            out += c == QLatin1Char('"') && upperName.match(quoted).hasMatch() ? quoted.toLower() : quoted;
-        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            const qsizetype start = i;
-            while (i < n && sql[i] != QLatin1Char('\n')) ++i;
-            out += QStringView(sql).mid(start, i - start);
+            out += span.kind == SqlSpan::Kind::QuotedName && upperName.match(text).hasMatch() ? text.toLower() : text;
         } else if ((c.isLetter() || c == QLatin1Char('_')) && (i == 0 || (!isWordChar(sql[i - 1]) && sql[i - 1] != QLatin1Char('.')))) {
             qsizetype j = i;
             while (j < n && (isWordChar(sql[j]) || sql[j] == QLatin1Char('.'))) ++j;
