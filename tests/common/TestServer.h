@@ -139,6 +139,20 @@ public:
         return c;
     }
 
+    // Opens c here for scratch tables of a test: as the server's admin, with the given
+    // schemas created (the embedded engine has all of the suite's schemas already).
+    void openScratch(Connection& c, const QStringList& schemas) const
+    {
+        c.settings().serverName = serverName();
+        if (onServer()) {
+            c.settings().userName = serverAdminUrl().userName();
+            c.settings().password = serverAdminPassword();
+        }
+        c.open();
+        if (onServer())
+            for (const QString& schema : schemas) c.exec(QStringLiteral("CREATE SCHEMA ") + schema.toLower());
+    }
+
     // Creates the suite's schema and the demo group here; answers the credentials.
     suite::Credentials createDemo(const suite::DemoOptions& options = {}) const
     {

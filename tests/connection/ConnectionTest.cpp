@@ -40,15 +40,8 @@ struct EngineTest : ::testing::Test {
     {
         test_support::requireServerOrSkip();
         database = std::make_unique<test_support::TestDatabase>(QStringLiteral("connection"));
-        c.settings().serverName = database->serverName();
-        if (test_support::onServer()) {
-            c.settings().userName = test_support::serverAdminUrl().userName();
-            c.settings().password = test_support::serverAdminPassword();
-        }
         c.setLogSink([this](const QString& l) { log << l; });
-        c.open();
-        if (test_support::onServer())
-            for (const char* schema : {"korva", "korva_ven"}) c.exec(QStringLiteral("CREATE SCHEMA ") + QLatin1String(schema));
+        database->openScratch(c, {QStringLiteral("KORVA"), QStringLiteral("KORVA_VEN")});
     }
     void create(const QString& schema, const QString& name, const QVector<ColumnDef>& columns, const QStringList& key = {})
     {

@@ -31,14 +31,7 @@ protected:
     {
         test_support::requireServerOrSkip();
         database = std::make_unique<test_support::TestDatabase>(QStringLiteral("data"));
-        c.settings().serverName = database->serverName();
-        if (test_support::onServer()) {
-            c.settings().userName = test_support::serverAdminUrl().userName();
-            c.settings().password = test_support::serverAdminPassword();
-        }
-        c.open();
-        if (test_support::onServer())
-            for (const char* schema : {"korva", "korva_ven"}) c.exec(QStringLiteral("CREATE SCHEMA ") + QLatin1String(schema));
+        database->openScratch(c, {QStringLiteral("KORVA"), QStringLiteral("KORVA_VEN")});
         const auto col = [](const char* name, SqlType type) { return ColumnDef{QLatin1String(name), type, false, QString()}; };
         TableDef param{QStringLiteral("KORVA_VEN"), QStringLiteral("PARAM_T"),
                        {col("CODIGO_EMPRESA", SqlType::number(8)), col("ATIVO", SqlType::number(1)), col("VALOR", SqlType::number(15, 2)),

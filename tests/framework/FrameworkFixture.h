@@ -76,15 +76,8 @@ protected:
     {
         test_support::requireServerOrSkip();
         database = std::make_unique<test_support::TestDatabase>(QStringLiteral("framework"));
-        c.settings().serverName = database->serverName();
-        if (test_support::onServer()) {
-            c.settings().userName = test_support::serverAdminUrl().userName();
-            c.settings().password = test_support::serverAdminPassword();
-        }
-        c.open();
-        if (test_support::onServer()) {
-            for (const char* schema : {"korva", "korva_fis", "korva_ven"}) c.exec(QStringLiteral("CREATE SCHEMA ") + QLatin1String(schema));
-        } else {
+        database->openScratch(c, {QStringLiteral("KORVA"), QStringLiteral("KORVA_FIS"), QStringLiteral("KORVA_VEN")});
+        if (!test_support::onServer()) {
             // LIKE compares letter case as the suite's server does.
             c.exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         }

@@ -47,14 +47,7 @@ protected:
     {
         test_support::requireServerOrSkip();
         database = std::make_unique<test_support::TestDatabase>(QStringLiteral("ui"));
-        c.settings().serverName = database->serverName();
-        if (test_support::onServer()) {
-            c.settings().userName = test_support::serverAdminUrl().userName();
-            c.settings().password = test_support::serverAdminPassword();
-        }
-        c.open();
-        if (test_support::onServer())
-            for (const char* schema : {"korva", "korva_ven"}) c.exec(QStringLiteral("CREATE SCHEMA ") + QLatin1String(schema));
+        database->openScratch(c, {QStringLiteral("KORVA"), QStringLiteral("KORVA_VEN")});
         const TableDef param{QStringLiteral("KORVA_VEN"), QStringLiteral("PARAM"),
                              {column(QStringLiteral("ID"), SqlType::number(8)),
                               column(QStringLiteral("NOME"), SqlType::varchar(60)),

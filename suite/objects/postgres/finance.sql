@@ -105,13 +105,12 @@ $$;
 
 -- Blocks the customers with a title of the company open for more than the allowed
 -- days late; with the chain option, the other stores of their chain too.
-CREATE FUNCTION korva_fin.pkg_cliente_bloqueio_inadimplencia() RETURNS bigint
+CREATE FUNCTION korva_fin.pkg_cliente_bloqueio_inadimplencia_empresa(p_empresa numeric) RETURNS bigint
 LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    v_rotina    constant text := 'KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA';
-    v_empresa   numeric;
+    v_empresa   numeric := p_empresa;
     v_limite    numeric;
     v_alterar   numeric;
     v_situacao  korva_fin.cliente.sequencial_situacao_cliente%TYPE;
@@ -120,127 +119,113 @@ DECLARE
     v_rede      numeric;
     v_corte     date;
     v_linhas    bigint;
-    v_total     bigint := 0;
-    v_algum     boolean := false;
 BEGIN
-    FOR v_empresa IN SELECT * FROM korva.empresas_com_flag('processa_bloqueio_automatico') LOOP
-        v_algum := true;
-        SELECT coalesce(p.limite_atraso_bloqueio, 0), coalesce(p.alterar_situacao_bloqueio_aut, 0), p.situacao_cliente_auto_bloqueio,
-               p.motivo_auto_bloqueio, coalesce(p.executa_bloqueio_dias_uteis, 0), coalesce(p.bloqueio_rede, 0)
-        INTO v_limite, v_alterar, v_situacao, v_motivo, v_uteis, v_rede
-        FROM korva_ven.parametros p WHERE p.codigo_empresa = v_empresa;
-        v_linhas := 0;
-        IF NOT (v_uteis = 1 AND extract(isodow FROM current_date) >= 6) THEN
-            v_corte := current_date - v_limite::integer;
-            WITH atrasado AS (
-                SELECT t.codigo_cliente FROM korva_fin.titulo_receber t
-                WHERE t.codigo_empresa = v_empresa AND t.data_pagamento IS NULL
-                  AND coalesce(t.valor_saldo, t.valor_titulo, 0) > 0 AND t.data_vencimento::date < v_corte)
-            UPDATE korva_fin.cliente c
-            SET bloqueado = 1, data_bloqueio = localtimestamp(0), motivo_bloqueio = v_motivo,
-                sequencial_situacao_cliente = CASE WHEN v_alterar = 1 AND v_situacao IS NOT NULL THEN v_situacao
-                                                   ELSE c.sequencial_situacao_cliente END
-            WHERE coalesce(c.bloqueado, 0) <> 1
-              AND (c.codigo_cliente IN (SELECT a.codigo_cliente FROM atrasado a)
-                   OR (v_rede = 1 AND c.codigo_cliente_rede IN (
-                           SELECT r.codigo_cliente_rede FROM korva_fin.cliente r
-                           WHERE r.codigo_cliente_rede IS NOT NULL AND r.codigo_cliente IN (SELECT a.codigo_cliente FROM atrasado a))));
-            GET DIAGNOSTICS v_linhas = ROW_COUNT;
-        END IF;
-        PERFORM korva.registra_execucao(v_rotina, v_empresa, v_linhas);
-        v_total := v_total + v_linhas;
-    END LOOP;
-    IF NOT v_algum THEN
-        PERFORM korva.registra_execucao(v_rotina, korva.empresa_sessao(), 0);
+    SELECT coalesce(p.limite_atraso_bloqueio, 0), coalesce(p.alterar_situacao_bloqueio_aut, 0), p.situacao_cliente_auto_bloqueio,
+           p.motivo_auto_bloqueio, coalesce(p.executa_bloqueio_dias_uteis, 0), coalesce(p.bloqueio_rede, 0)
+    INTO v_limite, v_alterar, v_situacao, v_motivo, v_uteis, v_rede
+    FROM korva_ven.parametros p WHERE p.codigo_empresa = v_empresa;
+    v_linhas := 0;
+    IF NOT (v_uteis = 1 AND extract(isodow FROM current_date) >= 6) THEN
+        v_corte := current_date - v_limite::integer;
+        WITH atrasado AS (
+            SELECT t.codigo_cliente FROM korva_fin.titulo_receber t
+            WHERE t.codigo_empresa = v_empresa AND t.data_pagamento IS NULL
+              AND coalesce(t.valor_saldo, t.valor_titulo, 0) > 0 AND t.data_vencimento::date < v_corte)
+        UPDATE korva_fin.cliente c
+        SET bloqueado = 1, data_bloqueio = localtimestamp(0), motivo_bloqueio = v_motivo,
+            sequencial_situacao_cliente = CASE WHEN v_alterar = 1 AND v_situacao IS NOT NULL THEN v_situacao
+                                               ELSE c.sequencial_situacao_cliente END
+        WHERE coalesce(c.bloqueado, 0) <> 1
+          AND (c.codigo_cliente IN (SELECT a.codigo_cliente FROM atrasado a)
+               OR (v_rede = 1 AND c.codigo_cliente_rede IN (
+                       SELECT r.codigo_cliente_rede FROM korva_fin.cliente r
+                       WHERE r.codigo_cliente_rede IS NOT NULL AND r.codigo_cliente IN (SELECT a.codigo_cliente FROM atrasado a))));
+        GET DIAGNOSTICS v_linhas = ROW_COUNT;
     END IF;
-    RETURN v_total;
+    RETURN v_linhas;
 END
 $$;
 
+CREATE FUNCTION korva_fin.pkg_cliente_bloqueio_inadimplencia() RETURNS bigint
+LANGUAGE sql
+SET search_path = pg_catalog, pg_temp
+AS $$ SELECT korva.executa_por_empresa('KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA', 'processa_bloqueio_automatico',
+                                      'korva_fin.pkg_cliente_bloqueio_inadimplencia_empresa') $$;
+
 -- Blocks the customers whose last purchase (or registration, before any purchase) is
 -- older than the company's limit in months, unless they were unblocked recently.
-CREATE FUNCTION korva_fin.pkg_cliente_bloqueio_inatividade() RETURNS bigint
+CREATE FUNCTION korva_fin.pkg_cliente_bloqueio_inatividade_empresa(p_empresa numeric) RETURNS bigint
 LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    v_rotina    constant text := 'KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INATIVIDADE';
-    v_empresa   numeric;
+    v_empresa   numeric := p_empresa;
     v_meses     numeric;
     v_dias      numeric;
     v_alterar   numeric;
     v_situacao  korva_fin.cliente.sequencial_situacao_cliente%TYPE;
     v_linhas    bigint;
-    v_total     bigint := 0;
-    v_algum     boolean := false;
 BEGIN
-    FOR v_empresa IN SELECT * FROM korva.empresas_com_flag('processa_bloqueio_inatividade') LOOP
-        v_algum := true;
-        SELECT coalesce(p.ultima_compra_realizada, 0), coalesce(p.quantidade_dias_desbloqueado, 0),
-               coalesce(p.alterar_situacao_bloqueio_ina, 0), p.situacao_cliente_inativo
-        INTO v_meses, v_dias, v_alterar, v_situacao
-        FROM korva_ven.parametros p WHERE p.codigo_empresa = v_empresa;
-        v_linhas := 0;
-        IF v_meses > 0 THEN
-            UPDATE korva_fin.cliente c
-            SET bloqueado = 1, data_bloqueio = localtimestamp(0),
-                sequencial_situacao_cliente = CASE WHEN v_alterar = 1 AND v_situacao IS NOT NULL THEN v_situacao
-                                                   ELSE c.sequencial_situacao_cliente END
-            WHERE coalesce(c.bloqueado, 0) <> 1 AND coalesce(c.data_ultima_compra, c.data_cadastro) IS NOT NULL
-              AND coalesce(c.data_ultima_compra, c.data_cadastro)::date < (current_date - make_interval(months => v_meses::integer))::date
-              AND (c.data_desbloqueio IS NULL OR c.data_desbloqueio::date < current_date - v_dias::integer);
-            GET DIAGNOSTICS v_linhas = ROW_COUNT;
-        END IF;
-        PERFORM korva.registra_execucao(v_rotina, v_empresa, v_linhas);
-        v_total := v_total + v_linhas;
-    END LOOP;
-    IF NOT v_algum THEN
-        PERFORM korva.registra_execucao(v_rotina, korva.empresa_sessao(), 0);
+    SELECT coalesce(p.ultima_compra_realizada, 0), coalesce(p.quantidade_dias_desbloqueado, 0),
+           coalesce(p.alterar_situacao_bloqueio_ina, 0), p.situacao_cliente_inativo
+    INTO v_meses, v_dias, v_alterar, v_situacao
+    FROM korva_ven.parametros p WHERE p.codigo_empresa = v_empresa;
+    v_linhas := 0;
+    IF v_meses > 0 THEN
+        UPDATE korva_fin.cliente c
+        SET bloqueado = 1, data_bloqueio = localtimestamp(0),
+            sequencial_situacao_cliente = CASE WHEN v_alterar = 1 AND v_situacao IS NOT NULL THEN v_situacao
+                                               ELSE c.sequencial_situacao_cliente END
+        WHERE coalesce(c.bloqueado, 0) <> 1 AND coalesce(c.data_ultima_compra, c.data_cadastro) IS NOT NULL
+          AND coalesce(c.data_ultima_compra, c.data_cadastro)::date < (current_date - make_interval(months => v_meses::integer))::date
+          AND (c.data_desbloqueio IS NULL OR c.data_desbloqueio::date < current_date - v_dias::integer);
+        GET DIAGNOSTICS v_linhas = ROW_COUNT;
     END IF;
-    RETURN v_total;
+    RETURN v_linhas;
 END
 $$;
+
+CREATE FUNCTION korva_fin.pkg_cliente_bloqueio_inatividade() RETURNS bigint
+LANGUAGE sql
+SET search_path = pg_catalog, pg_temp
+AS $$ SELECT korva.executa_por_empresa('KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INATIVIDADE', 'processa_bloqueio_inatividade',
+                                      'korva_fin.pkg_cliente_bloqueio_inatividade_empresa') $$;
 
 -- Punctuality of each customer of the company on the titles due up to today: how many,
 -- how many late (paid after the due date, or still open past it), the mean delay of
 -- the late ones and the share paid on time. One row per customer and day.
-CREATE FUNCTION korva_fin.pkg_historico_pontual_cliente_gerar_pontualidade_cliente() RETURNS bigint
+CREATE FUNCTION korva_fin.pkg_historico_pontual_cliente_gerar_pontualidade_cliente_empresa(p_empresa numeric) RETURNS bigint
 LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    v_rotina  constant text := 'KORVA_FIN.PKG_HISTORICO_PONTUAL_CLIENTE.GERAR_PONTUALIDADE_CLIENTE';
-    v_empresa numeric;
+    v_empresa numeric := p_empresa;
     v_linhas  bigint;
-    v_total   bigint := 0;
-    v_algum   boolean := false;
 BEGIN
-    FOR v_empresa IN SELECT * FROM korva.empresas_com_flag('ativa_politica_pontualidade') LOOP
-        v_algum := true;
-        DELETE FROM korva_fin.historico_pontual_cliente h
-        WHERE h.codigo_empresa = v_empresa AND h.data_referencia::date = current_date;
-        INSERT INTO korva_fin.historico_pontual_cliente (codigo_cliente, codigo_empresa, data_referencia, quantidade_titulos,
-                                                         quantidade_titulos_atraso, media_dias_atraso, percentual_pontualidade)
-        SELECT x.codigo_cliente, v_empresa, current_date, count(*), sum(x.atraso),
-               round(coalesce(avg(CASE WHEN x.atraso = 1 THEN x.dias END), 0), 2),
-               round(100.0 * (count(*) - sum(x.atraso)) / count(*), 4)
-        FROM (SELECT t.codigo_cliente,
-                     CASE WHEN coalesce(t.data_pagamento::date, current_date) > t.data_vencimento::date THEN 1 ELSE 0 END AS atraso,
-                     coalesce(t.data_pagamento::date, current_date) - t.data_vencimento::date AS dias
-              FROM korva_fin.titulo_receber t
-              WHERE t.codigo_empresa = v_empresa AND t.codigo_cliente IS NOT NULL AND t.data_vencimento IS NOT NULL
-                AND t.data_vencimento::date <= current_date) x
-        GROUP BY x.codigo_cliente;
-        GET DIAGNOSTICS v_linhas = ROW_COUNT;
-        PERFORM korva.registra_execucao(v_rotina, v_empresa, v_linhas);
-        v_total := v_total + v_linhas;
-    END LOOP;
-    IF NOT v_algum THEN
-        PERFORM korva.registra_execucao(v_rotina, korva.empresa_sessao(), 0);
-    END IF;
-    RETURN v_total;
+    DELETE FROM korva_fin.historico_pontual_cliente h
+    WHERE h.codigo_empresa = v_empresa AND h.data_referencia::date = current_date;
+    INSERT INTO korva_fin.historico_pontual_cliente (codigo_cliente, codigo_empresa, data_referencia, quantidade_titulos,
+                                                     quantidade_titulos_atraso, media_dias_atraso, percentual_pontualidade)
+    SELECT x.codigo_cliente, v_empresa, current_date, count(*), sum(x.atraso),
+           round(coalesce(avg(CASE WHEN x.atraso = 1 THEN x.dias END), 0), 2),
+           round(100.0 * (count(*) - sum(x.atraso)) / count(*), 4)
+    FROM (SELECT t.codigo_cliente,
+                 CASE WHEN coalesce(t.data_pagamento::date, current_date) > t.data_vencimento::date THEN 1 ELSE 0 END AS atraso,
+                 coalesce(t.data_pagamento::date, current_date) - t.data_vencimento::date AS dias
+          FROM korva_fin.titulo_receber t
+          WHERE t.codigo_empresa = v_empresa AND t.codigo_cliente IS NOT NULL AND t.data_vencimento IS NOT NULL
+            AND t.data_vencimento::date <= current_date) x
+    GROUP BY x.codigo_cliente;
+    GET DIAGNOSTICS v_linhas = ROW_COUNT;
+    RETURN v_linhas;
 END
 $$;
+
+CREATE FUNCTION korva_fin.pkg_historico_pontual_cliente_gerar_pontualidade_cliente() RETURNS bigint
+LANGUAGE sql
+SET search_path = pg_catalog, pg_temp
+AS $$ SELECT korva.executa_por_empresa('KORVA_FIN.PKG_HISTORICO_PONTUAL_CLIENTE.GERAR_PONTUALIDADE_CLIENTE', 'ativa_politica_pontualidade',
+                                      'korva_fin.pkg_historico_pontual_cliente_gerar_pontualidade_cliente_empresa') $$;
 
 -- (company, approval levels in use, approval of inactive customers' unblocking,
 -- approval of defaulters' unblocking): copies the company's credit-analysis settings

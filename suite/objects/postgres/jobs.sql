@@ -29,6 +29,33 @@ BEGIN
 END
 $$;
 
+-- Runs a job routine for each company with the flag on (see korva.empresas_com_flag):
+-- the per-company step answers the rows it handled, and each run is recorded with them;
+-- when no company has the flag on, one run of the session's company is recorded.
+-- Answers the rows of all runs.
+CREATE FUNCTION korva.executa_por_empresa(p_rotina text, p_flag text, p_passo regproc) RETURNS bigint
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+    v_empresa numeric;
+    v_linhas  bigint;
+    v_total   bigint := 0;
+    v_algum   boolean := false;
+BEGIN
+    FOR v_empresa IN SELECT * FROM korva.empresas_com_flag(p_flag) LOOP
+        v_algum := true;
+        EXECUTE format('SELECT %s($1)', p_passo) INTO v_linhas USING v_empresa;
+        PERFORM korva.registra_execucao(p_rotina, v_empresa, v_linhas);
+        v_total := v_total + v_linhas;
+    END LOOP;
+    IF NOT v_algum THEN
+        PERFORM korva.registra_execucao(p_rotina, korva.empresa_sessao(), 0);
+    END IF;
+    RETURN v_total;
+END
+$$;
+
 CREATE FUNCTION korva.numero_job(p_job numeric) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE
 SET search_path = pg_catalog, pg_temp
@@ -106,49 +133,35 @@ AS $$ SELECT korva.remove_job(numero_job) $$;
 
 -- Reminder of titles falling due today: counts, per company with the reminder on,
 -- the open titles due today (the messages themselves go out through the mail service).
-CREATE FUNCTION korva.pkg_notificacao_notifica_titulos_vencendo_dia() RETURNS bigint
+CREATE FUNCTION korva.pkg_notificacao_notifica_titulos_vencendo_dia_empresa(p_empresa numeric) RETURNS bigint
 LANGUAGE plpgsql
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    v_rotina  constant text := 'KORVA.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA';
-    v_empresa numeric;
+    v_empresa numeric := p_empresa;
     v_linhas  bigint;
-    v_total   bigint := 0;
-    v_algum   boolean := false;
 BEGIN
-    FOR v_empresa IN SELECT * FROM korva.empresas_com_flag('notificar_titulo_vencendo') LOOP
-        v_algum := true;
-        SELECT count(*) INTO v_linhas FROM korva_fin.titulo_receber t
-        WHERE t.codigo_empresa = v_empresa AND t.data_pagamento IS NULL AND t.data_vencimento::date = current_date;
-        PERFORM korva.registra_execucao(v_rotina, v_empresa, v_linhas);
-        v_total := v_total + v_linhas;
-    END LOOP;
-    IF NOT v_algum THEN
-        PERFORM korva.registra_execucao(v_rotina, korva.empresa_sessao(), 0);
-    END IF;
-    RETURN v_total;
+    SELECT count(*) INTO v_linhas FROM korva_fin.titulo_receber t
+    WHERE t.codigo_empresa = v_empresa AND t.data_pagamento IS NULL AND t.data_vencimento::date = current_date;
+    RETURN v_linhas;
 END
 $$;
 
+CREATE FUNCTION korva.pkg_notificacao_notifica_titulos_vencendo_dia() RETURNS bigint
+LANGUAGE sql
+SET search_path = pg_catalog, pg_temp
+AS $$ SELECT korva.executa_por_empresa('KORVA.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA', 'notificar_titulo_vencendo',
+                                      'korva.pkg_notificacao_notifica_titulos_vencendo_dia_empresa') $$;
+
 -- Automatic cancellation of pending orders: the stand-in has no order book, so the
 -- run is only recorded, for each company that has the cancellation on.
-CREATE FUNCTION korva_ven.pkg_pedido_cancelar_pedidos_pendentes() RETURNS bigint
-LANGUAGE plpgsql
+CREATE FUNCTION korva_ven.pkg_pedido_cancelar_pedidos_pendentes_empresa(p_empresa numeric) RETURNS bigint
+LANGUAGE sql IMMUTABLE
 SET search_path = pg_catalog, pg_temp
-AS $$
-DECLARE
-    v_rotina  constant text := 'KORVA_VEN.PKG_PEDIDO.CANCELAR_PEDIDOS_PENDENTES';
-    v_empresa numeric;
-    v_algum   boolean := false;
-BEGIN
-    FOR v_empresa IN SELECT * FROM korva.empresas_com_flag('cancelar_aut_pedidos') LOOP
-        v_algum := true;
-        PERFORM korva.registra_execucao(v_rotina, v_empresa, 0);
-    END LOOP;
-    IF NOT v_algum THEN
-        PERFORM korva.registra_execucao(v_rotina, korva.empresa_sessao(), 0);
-    END IF;
-    RETURN 0;
-END
-$$;
+AS $$ SELECT 0::bigint $$;
+
+CREATE FUNCTION korva_ven.pkg_pedido_cancelar_pedidos_pendentes() RETURNS bigint
+LANGUAGE sql
+SET search_path = pg_catalog, pg_temp
+AS $$ SELECT korva.executa_por_empresa('KORVA_VEN.PKG_PEDIDO.CANCELAR_PEDIDOS_PENDENTES', 'cancelar_aut_pedidos',
+                                      'korva_ven.pkg_pedido_cancelar_pedidos_pendentes_empresa') $$;
