@@ -200,11 +200,14 @@ void Connection::openSqlite()
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db_.open()) throw failure(db_.lastError());
     sqlite::installBuiltins(*this);
-    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // The suite's schemas are files of their own, and a save writes several of them. Only a
+    // rollback journal commits a transaction across attached files as one (through a
+    // super-journal); write-ahead logs commit each file on its own.
+    exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     for (const QString& schema : embeddedSchemas()) {
         const QString file = fi.absoluteDir().filePath(fi.completeBaseName() + QLatin1Char('_') + schema + QStringLiteral(".db"));
         exec(QStringLiteral("ATTACH DATABASE :file AS ") + schema, {{QStringLiteral("file"), file}});
-        exec(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".journal_mode=WAL"));
+        exec(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".journal_mode=DELETE"));
     }
 }
 
@@ -272,7 +275,16 @@ void Connection::startTransaction()
     if (!isOpen()) throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
     if (inTransaction_) throw DatabaseError(QStringLiteral("Já existe uma transação em andamento."));
     noteStatement(QStringLiteral("BEGIN TRANSACTION"), {});
-    if (!db_.transaction()) throw failure(db_.lastError());
+    if (engine_ == Engine::Sqlite && !recorder_) {
+        // A deferred transaction takes the write lock at its first write, and a lock taken
+        // that late is refused at once when another session writes (the busy timeout does
+        // not apply to it): every transaction here writes, so it takes the lock up front,
+        // where the busy timeout waits for the other session.
+        QSqlQuery q(db_);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw failure(q.lastError());
+    } else if (!db_.transaction()) {
+        throw failure(db_.lastError());
+    }
     inTransaction_ = true;
 }
 

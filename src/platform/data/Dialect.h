@@ -118,6 +118,11 @@ public:
                  {QStringLiteral("p_interval"), interval},
                  {QStringLiteral("p_what"), what}}};
     }
+    // A statement that makes the other sessions' saves wait until this session's transaction
+    // ends, so that job numbers and the job hours shared between companies are decided by
+    // one save at a time; empty when the engine's transactions already do (the embedded one
+    // takes its write lock when the transaction begins).
+    virtual QString serializeJobChanges() const { return {}; }
     virtual Statement dropJob(const QString& procedure, qint64 job, bool fixedNumber) const
     {
         Q_UNUSED(fixedNumber);

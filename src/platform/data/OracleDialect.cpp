@@ -36,6 +36,11 @@ public:
         return {QStringLiteral("begin\n") + body + QStringLiteral("\ncommit;\nend ;"), false};
     }
     QString currentUser() const override { return QStringLiteral("select user \"USER\" from dual"); }
+    // Other sessions still read the table; their changes to it, and a second save, wait until this save ends.
+    QString serializeJobChanges() const override
+    {
+        return QStringLiteral("LOCK TABLE KORVA_VEN.PARAMETROS IN SHARE ROW EXCLUSIVE MODE");
+    }
     Statement enableRole(const QString& role, const QString& password) const override
     {
         requireIdentifier(role);

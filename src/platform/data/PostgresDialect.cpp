@@ -110,6 +110,8 @@ public:
     }
     QString serverTime() const override { return QStringLiteral("SELECT LOCALTIMESTAMP(0) AS \"Data\""); }
     QString currentUser() const override { return QStringLiteral("SELECT upper(session_user) AS \"USER\""); }
+    // A lock of the transaction on a key of the suite's own (its saves' job changes), released at commit or rollback.
+    QString serializeJobChanges() const override { return QStringLiteral("SELECT pg_advisory_xact_lock(5235290)"); }
     Statement enableRole(const QString& role, const QString& password) const override
     {
         requireIdentifier(role);
