@@ -159,6 +159,12 @@ public:
         add(name, ColumnKind::Text, caption, SqlType::varchar(width), note);
     }
 
+    // A password or token of an outside service, stored as typed.
+    void secretText(const char* name, const char* caption, int width)
+    {
+        add(name, ColumnKind::Text, caption, SqlType::varchar(width), nullptr).secret = true;
+    }
+
     void longText(const char* name, const char* caption) { add(name, ColumnKind::LongText, caption, SqlType::longText(), nullptr); }
     void date(const char* name, const char* caption) { add(name, ColumnKind::Date, caption, SqlType::date(), nullptr); }
     void time(const char* name, const char* caption) { add(name, ColumnKind::Time, caption, SqlType::date(), nullptr); }
@@ -746,7 +752,7 @@ QVector<Column> buildColumns()
     b.tab("Integração");
     b.group({"Sistema de Roteirização"});
     b.text("USUARIO_WS_VISILOG", "Usuário WebService", 100);
-    b.text("SENHA_WS_VISILOG", "Senha WebService", 100);
+    b.secretText("SENHA_WS_VISILOG", "Senha WebService", 100);
     b.reference("ID_TIPO_DESPESA_PEDAGIO", "Despesa Pedágio", kTipoDespesa, {{"CODIGO_DESPESA_PEDAGIO", "CODIGO_DESPESA"}, {"DESCRICAO_DESPESA_PEDAGIO", "DESCRICAO"}}, "CODIGO_DESPESA_PEDAGIO");
     b.number("ID_API_RAVEX", "ID API", SqlType::number(10));
     b.number("ID_EMPRESA_RAVEX", "ID Empresa Ravex", SqlType::number(10));
@@ -763,7 +769,7 @@ QVector<Column> buildColumns()
     b.code("LAYOUT_INTEGRACAO", "Layout Integração", {{"R", "RAVEX 1.0"}, {"P", "PATHFIND"}, {"T", "TRAFEGUS"}, {"X", "Ravex 2.0"}, {"A", "Apisul"}});
     b.group({"Sistema Monitoramento", "Ravex 1.0", "Web Service"});
     b.text("WEB_SERVICE_USUARIO", "Usuário", 100);
-    b.text("WEB_SERVICE_SENHA", "Senha", 100);
+    b.secretText("WEB_SERVICE_SENHA", "Senha", 100);
     b.text("WEB_SERVICE_HOST", "Host", 250);
     b.text("WEB_SERVICE_URL", "URL", 500);
     b.group({"Sistema Monitoramento", "Ravex 1.0"});
@@ -783,7 +789,7 @@ QVector<Column> buildColumns()
     b.flag("INTEGRA_SAFE_TRACE", "Realiza Integração Safe Trace");
     b.group({"Safe Trace - Garantia Procedência", "Web Service"});
     b.text("USUARIO_SAFE_TRACE", "Usuário", 100);
-    b.text("SENHA_SAFE_TRACE", "Senha", 100);
+    b.secretText("SENHA_SAFE_TRACE", "Senha", 100);
     b.text("HOST_SAFE_TRACE", "Host", 250);
     b.text("URL_SAFE_TRACE", "URL", 500);
     b.group({"Safe Trace - Garantia Procedência", "Notificação em caso de falha de envio/estrutura"});
@@ -873,6 +879,14 @@ const Column* findColumn(const QString& name)
     }();
     const auto it = index.constFind(name.toUpper());
     return it == index.constEnd() ? nullptr : &columns()[it.value()];
+}
+
+QStringList secretColumnNames()
+{
+    QStringList names;
+    for (const Column& c : columns())
+        if (c.secret) names << c.name;
+    return names;
 }
 
 }  // namespace parameters

@@ -56,6 +56,9 @@ struct Column {
     QString tab;                  // editor tab caption; empty when no control edits the column
     QStringList group;            // panels and pages inside the tab, outermost first
     QString note;                 // remaining remarks (who sets it, which control edits it)
+    // A password or secret token of an outside service: the statement log and the
+    // change log name the column but never hold its value.
+    bool secret = false;
 };
 
 // Every column of the row, CODIGO_EMPRESA first, in a stable order.
@@ -63,6 +66,9 @@ const QVector<Column>& columns();
 
 // The column of that name (case-insensitive), or nullptr.
 const Column* findColumn(const QString& name);
+
+// Names of the secret columns, in catalogue order.
+QStringList secretColumnNames();
 
 // The key column's name.
 inline QString keyColumnName() { return QStringLiteral("CODIGO_EMPRESA"); }

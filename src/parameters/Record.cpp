@@ -444,7 +444,8 @@ void configureMainTable(Query& mainTable)
 
 void mainTableAfterOpen(Query& mainTable)
 {
-    // Only the table's own columns are written, and only the key finds the row.
+    // Only the table's own columns are written, only the key finds the row, and the
+    // writer's numbered parameters learn from the field which values the log must mask.
     for (Field* f : mainTable.fields()) {
         const Column* c = findColumn(f->name());
         if (!c) {
@@ -455,6 +456,7 @@ void mainTableAfterOpen(Query& mainTable)
         } else {
             f->setUpdateFlags(UpdateFlag::Update);
         }
+        f->setSecret(c && c->secret);
     }
     for (const ColumnValue& d : displayFormats()) mainTable.fieldByName(d.column).setDisplayFormat(d.value.toString());
 }

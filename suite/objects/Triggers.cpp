@@ -3,8 +3,10 @@
 // schemas are created as temporary triggers on every connection:
 // - the change log: every UPDATE of a row of KORVA_VEN.PARAMETROS writes one row
 //   of KORVA.PARAMETRO_LOG per column whose value changed (user, date and time,
-//   table, column, "CODIGO_EMPRESA: n", old and new value as text). New and deleted
-//   rows are not logged.
+//   table, column, "CODIGO_EMPRESA: n", old and new value as text). A secret column
+//   of the parameter catalogue (a password of an outside service) logs that it
+//   changed, "(alterada)" for both values, never the values. New and deleted rows
+//   are not logged.
 // - automatic grants: a company added to KORVA_FIS.EMPRESA is granted at once to
 //   the users who may work in every company (KORVA.USUARIO_BANCO.TODAS_EMPRESAS = 1).
 // Statements inside a trigger must name their target table without its schema; the
@@ -12,6 +14,8 @@
 
 #include "suite/objects/ObjectsInternal.h"
 #include "suite/objects/StoredObjects.h"
+
+#include "parameters/ColumnCatalogue.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -26,17 +30,21 @@ QString changeLogTrigger(const QStringList& columns)
 {
     QStringList rows;
     rows.reserve(columns.size());
-    for (const QString& col : columns)
-        rows << QStringLiteral("('%1', OLD.\"%1\", NEW.\"%1\")").arg(col);
+    for (const QString& col : columns) {
+        const parameters::Column* c = parameters::findColumn(col);
+        rows << QStringLiteral("('%1', OLD.\"%1\", NEW.\"%1\", %2)").arg(col).arg(c && c->secret ? 1 : 0);
+    }
+    // A secret is compared as stored, so that a change is still noticed, and left out after.
     return QStringLiteral(
                "CREATE TEMP TRIGGER KORVA_VEN_PARAMETROS_LOG AFTER UPDATE ON KORVA_VEN.PARAMETROS FOR EACH ROW BEGIN\n"
                "INSERT INTO PARAMETRO_LOG (ID_PARAMETRO_LOG, USUARIO, DATA_ALTERACAO, NOME_TABELA, NOME_CAMPO, CHAVE_TABELA, "
                "VALOR_ANTERIOR, VALOR_ATUAL)\n"
-               "WITH MUDANCA (CAMPO, ANTERIOR, ATUAL) AS (VALUES\n")
+               "WITH MUDANCA (CAMPO, ANTERIOR, ATUAL, SECRETA) AS (VALUES\n")
         + rows.join(QStringLiteral(",\n"))
         + QStringLiteral(
                ")\nSELECT NEXTVAL('KORVA.SQ_PARAMETRO_LOG'), SESSION_USER_NAME(), datetime('now', 'localtime'), "
-               "'KORVA_VEN.PARAMETROS', CAMPO, 'CODIGO_EMPRESA: ' || NEW.CODIGO_EMPRESA, ANTERIOR, ATUAL "
+               "'KORVA_VEN.PARAMETROS', CAMPO, 'CODIGO_EMPRESA: ' || NEW.CODIGO_EMPRESA, "
+               "CASE WHEN SECRETA = 1 THEN '(alterada)' ELSE ANTERIOR END, CASE WHEN SECRETA = 1 THEN '(alterada)' ELSE ATUAL END "
                "FROM MUDANCA WHERE ANTERIOR IS NOT ATUAL;\nEND");
 }
 

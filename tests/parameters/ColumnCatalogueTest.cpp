@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <vector>
@@ -162,6 +163,23 @@ TEST(ColumnCatalogue, FindColumnIgnoresCase)
     EXPECT_EQ(parameters::findColumn(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")), nullptr);  // an alias
     EXPECT_EQ(parameters::findColumn(QString()), nullptr);
     for (const Column& c : all) EXPECT_EQ(parameters::findColumn(c.name.toLower()), &c);
+}
+
+TEST(ColumnCatalogue, EveryPasswordOfAnOutsideServiceIsSecretAndNothingElse)
+{
+    EXPECT_EQ(parameters::secretColumnNames(),
+              (QStringList{QStringLiteral("SENHA_WS_VISILOG"), QStringLiteral("WEB_SERVICE_SENHA"), QStringLiteral("SENHA_SAFE_TRACE")}));
+    // A column added later whose name or caption says password, secret or token must be marked too.
+    static const QRegularExpression says(QStringLiteral("SENHA|PASSWORD|PASSWD|SECRET|SEGREDO|TOKEN"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const Column& c : parameters::columns()) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(c.secret, says.match(c.name).hasMatch() || says.match(c.caption).hasMatch());
+        if (c.secret) {
+            EXPECT_EQ(c.kind, ColumnKind::Text);
+            EXPECT_EQ(c.tab, u("Integração"));
+        }
+    }
 }
 
 TEST(ColumnCatalogue, SpotChecksAcrossTheAreas)

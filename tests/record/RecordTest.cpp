@@ -546,6 +546,50 @@ TEST(RecordStatement, TheBlockThatWritesTheDanfeTextCommitsInsideItOnBlockEngine
     }
 }
 
+TEST_F(SavingTest, AChangedWebServicePasswordReachesNeitherTheStatementLogNorTheChangeLog)
+{
+    const QString before = QStringLiteral("antiga-S3nha!"), safeTrace = QStringLiteral("nova-S3nha#"),
+                  ravex = QStringLiteral("R4vex-nova");
+    const QVariant lastLogged = scalar(*c, QStringLiteral("SELECT COALESCE(MAX(ID_PARAMETRO_LOG), 0) FROM KORVA.PARAMETRO_LOG"));
+    setColumns(*c, 2, {{QStringLiteral("SENHA_SAFE_TRACE"), before}, {QStringLiteral("USUARIO_SAFE_TRACE"), QStringLiteral("rastreio")}});
+    q->refresh();
+    ASSERT_TRUE(q->locate({QStringLiteral("CODIGO_EMPRESA")}, {2}));
+    danfe = q->fieldByName(QStringLiteral("DADOS_ADICIONAIS_DANFE")).asString();
+    q->edit();
+    q->fieldByName(QStringLiteral("SENHA_SAFE_TRACE")).setValue(safeTrace);
+    q->fieldByName(QStringLiteral("WEB_SERVICE_SENHA")).setValue(ravex);
+    q->fieldByName(QStringLiteral("USUARIO_SAFE_TRACE")).setValue(QStringLiteral("rastreio2"));
+    sent.clear();
+    save();
+
+    for (const QString& line : std::as_const(sent)) {
+        EXPECT_FALSE(line.contains(QLatin1String("S3nha")) || line.contains(ravex)) << line.toStdString();
+    }
+    EXPECT_TRUE(sent.contains(QStringLiteral("UPDATE korva_ven.parametros SET WEB_SERVICE_SENHA = :P1, USUARIO_SAFE_TRACE = :P2, "
+                                             "SENHA_SAFE_TRACE = :P3 WHERE CODIGO_EMPRESA = :P4 [P1=****, P2=rastreio2, P3=****, P4=2]")))
+        << sent.join(QLatin1Char('\n')).toStdString();
+    // Masked in the logs only: the row holds what was typed.
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT SENHA_SAFE_TRACE FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2")).toString(), safeTrace);
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT WEB_SERVICE_SENHA FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2")).toString(), ravex);
+
+    // The change log of both writes (the set-up's and the save's); the order within a statement is the engine's.
+    QStringList logged;
+    QSqlQuery rows = c->exec(QStringLiteral("SELECT NOME_CAMPO, VALOR_ANTERIOR, VALOR_ATUAL, CHAVE_TABELA FROM KORVA.PARAMETRO_LOG "
+                                            "WHERE ID_PARAMETRO_LOG > :last"),
+                             {{QStringLiteral("last"), lastLogged}});
+    while (rows.next()) {
+        logged << QStringList{rows.value(0).toString(), rows.value(1).isNull() ? QStringLiteral("NULL") : rows.value(1).toString(),
+                              rows.value(2).toString(), rows.value(3).toString()}
+                      .join(QLatin1Char('|'));
+    }
+    logged.sort();
+    EXPECT_EQ(logged, (QStringList{QStringLiteral("SENHA_SAFE_TRACE|(alterada)|(alterada)|CODIGO_EMPRESA: 2"),
+                                   QStringLiteral("SENHA_SAFE_TRACE|(alterada)|(alterada)|CODIGO_EMPRESA: 2"),
+                                   QStringLiteral("USUARIO_SAFE_TRACE|NULL|rastreio|CODIGO_EMPRESA: 2"),
+                                   QStringLiteral("USUARIO_SAFE_TRACE|rastreio|rastreio2|CODIGO_EMPRESA: 2"),
+                                   QStringLiteral("WEB_SERVICE_SENHA|(alterada)|(alterada)|CODIGO_EMPRESA: 2")}));
+}
+
 TEST(RecordStatement, IsPortableAndJoinsFewTables)
 {
     for (Engine e : {Engine::Sqlite, Engine::Postgres, Engine::Oracle}) {

@@ -1,6 +1,7 @@
 // Contracts of the stand-in's stored objects, as the system's statements call them.
 
 #include "SuiteFixture.h"
+#include "parameters/ColumnCatalogue.h"
 #include "suite/schema/Schema.h"
 
 #include <QDateTime>
@@ -320,6 +321,34 @@ TEST_F(SuiteTest, ChangesOfTheParameterRowAreLogged)
     maria()->exec(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET DADOS_ADICIONAIS_DANFE = 'x' WHERE CODIGO_EMPRESA = 2"));
     EXPECT_EQ(column(*c, QStringLiteral("SELECT USUARIO || ' ' || CHAVE_TABELA FROM KORVA.PARAMETRO_LOG WHERE VALOR_ATUAL = 'x'")),
               QStringList{QStringLiteral("MARIA CODIGO_EMPRESA: 2")});
+}
+
+TEST_F(SuiteTest, TheChangeLogSaysASecretColumnChangedButNeverHoldsItsValue)
+{
+    auto c = joao();
+    const QStringList secrets = parameters::secretColumnNames();
+    ASSERT_FALSE(secrets.isEmpty());
+    // Each statement also changes a plain text column, whose values stay in the log.
+    int n = 0;
+    for (const QString& name : secrets) {
+        const QString set = QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET %1 = :v, USUARIO_SAFE_TRACE = :u WHERE CODIGO_EMPRESA = 1").arg(name);
+        const QVariant secret = QStringLiteral("s3nh4-") + name;
+        for (const QVariant& v : {secret, secret /* unchanged */, QVariant(QMetaType(QMetaType::QString))})
+            c->exec(set, {{QStringLiteral("v"), v}, {QStringLiteral("u"), QStringLiteral("u%1").arg(++n)}});
+    }
+    const QString logged = QStringLiteral(
+        "SELECT NOME_CAMPO || ' ' || COALESCE(VALOR_ANTERIOR, 'NULL') || ' ' || COALESCE(VALOR_ATUAL, 'NULL') "
+        "FROM KORVA.PARAMETRO_LOG WHERE NOME_CAMPO = :c ORDER BY ID_PARAMETRO_LOG");
+    for (const QString& name : secrets) {
+        const QString changed = name + QStringLiteral(" (alterada) (alterada)");
+        EXPECT_EQ(column(*c, logged, {{QStringLiteral("c"), name}}), QStringList({changed, changed})) << name.toStdString();
+    }
+    QStringList plain;
+    for (int k = 1; k < n; ++k) plain << QStringLiteral("USUARIO_SAFE_TRACE u%1 u%2").arg(k).arg(k + 1);
+    EXPECT_EQ(column(*c, logged, {{QStringLiteral("c"), QStringLiteral("USUARIO_SAFE_TRACE")}}).mid(1), plain);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA.PARAMETRO_LOG "
+                                       "WHERE VALOR_ANTERIOR LIKE '%s3nh4%' OR VALOR_ATUAL LIKE '%s3nh4%'")).toInt(),
+              0);
 }
 
 TEST_F(SuiteTest, LargestAccumulationAndExposure)

@@ -375,6 +375,11 @@ bool Connection::isSecretParam(const QString& name)
         || name.contains(QLatin1String("passwd"), Qt::CaseInsensitive);
 }
 
+bool Connection::isSecretParam(const Param& param)
+{
+    return param.secret || isSecretParam(param.name);
+}
+
 QString Connection::describe(const QString& sql, const Params& params)
 {
     QString line = sql.simplified();
@@ -386,7 +391,7 @@ QString Connection::describe(const QString& sql, const Params& params)
         QStringList parts;
         for (const Param& p : params) {
             QString v;
-            if (isSecretParam(p.name)) v = QStringLiteral("****");
+            if (isSecretParam(p)) v = QStringLiteral("****");
             else if (p.value.isNull()) v = QStringLiteral("NULL");
             else v = p.value.toString();
             parts << p.name + QLatin1Char('=') + v;

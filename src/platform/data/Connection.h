@@ -33,10 +33,12 @@ struct ConnectionSettings {
 };
 
 // One bound parameter: a name ("empresa", or "1" for ":1") and its value.
-// A null QVariant of a given type binds a typed null.
+// A null QVariant of a given type binds a typed null. A secret value (a password
+// column's, say) is masked in the log whatever the parameter's name.
 struct Param {
     QString name;
     QVariant value;
+    bool secret = false;
 };
 using Params = QVector<Param>;
 
@@ -101,6 +103,8 @@ public:
     static QString describe(const QString& sql, const Params& params);
     // A parameter whose name says password or senha never reaches a log.
     static bool isSecretParam(const QString& name);
+    // Nor does one marked secret by its caller.
+    static bool isSecretParam(const Param& param);
 
     // Recording mode, for checking the statements sent to an engine that is not at hand:
     // with a recorder set, open() reaches no server (the dialect still follows SERVER NAME)

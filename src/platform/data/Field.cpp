@@ -10,6 +10,7 @@ namespace {
 
 DatabaseError conversionError(const QVariant& value, const Field& field)
 {
+    if (field.isSecret()) return DatabaseError(QStringLiteral("Valor inválido para o campo '%1'.").arg(field.name()));
     return DatabaseError(
         QStringLiteral("'%1' não é um valor válido para o campo '%2'.").arg(value.toString(), field.name()));
 }

@@ -73,6 +73,11 @@ public:
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
+    // A secret (a password of an outside service): the statements that write the row
+    // log its value masked, and error messages leave it out.
+    bool isSecret() const { return secret_; }
+    void setSecret(bool secret) { secret_ = secret; }
+
     UpdateFlags updateFlags() const { return flags_; }
     void setUpdateFlags(UpdateFlags flags) { flags_ = flags; }
     bool hasFlag(UpdateFlag flag) const { return flags_.testFlag(flag); }
@@ -94,6 +99,7 @@ private:
     bool visible_ = true;
     bool required_ = false;
     bool readOnly_ = false;
+    bool secret_ = false;
     UpdateFlags flags_ = UpdateFlag::Update | UpdateFlag::Where;
 };
 

@@ -213,7 +213,7 @@ Params Query::boundParams() const
 {
     Params ps;
     ps.reserve(params_.size());
-    for (const QueryParam& p : params_) ps.append(Param{p.name(), p.boundValue()});
+    for (const QueryParam& p : params_) ps.append(Param{p.name(), p.boundValue(), p.isSecret()});
     return ps;
 }
 
@@ -872,9 +872,11 @@ void Query::write(const Change& change, const QVector<QVariant>& values)
 {
     const QString table = targetTable();
     Params ps;
-    auto bind = [&ps](const QVariant& v) {
+    // The parameters are numbered, not named after their columns: a secret column's value
+    // is marked here so that the log masks it.
+    auto bind = [&ps](const Field& f, const QVariant& v) {
         const QString name = QStringLiteral("P") + QString::number(ps.size() + 1);
-        ps.append(Param{name, v});
+        ps.append(Param{name, v, f.isSecret()});
         return QLatin1Char(':') + name;
     };
     auto where = [&](const QVector<QVariant>& original) {
@@ -882,7 +884,7 @@ void Query::write(const Change& change, const QVector<QVariant>& values)
         for (const Field* f : fields_) {
             if (!f->hasFlag(UpdateFlag::Where) || f->type() == FieldType::Memo || f->type() == FieldType::Blob) continue;
             const QVariant& v = original[f->index()];
-            conds << (v.isNull() ? f->name() + QStringLiteral(" IS NULL") : f->name() + QStringLiteral(" = ") + bind(v));
+            conds << (v.isNull() ? f->name() + QStringLiteral(" IS NULL") : f->name() + QStringLiteral(" = ") + bind(*f, v));
         }
         if (conds.isEmpty())
             throw DatabaseError(QStringLiteral("%1: nenhum campo identifica o registro em %2.").arg(objectLabel(), table));
@@ -896,7 +898,7 @@ void Query::write(const Change& change, const QVector<QVariant>& values)
         for (const Field* f : fields_) {
             if (!f->hasFlag(UpdateFlag::Update)) continue;
             cols << f->name();
-            vals << bind(values[f->index()]);
+            vals << bind(*f, values[f->index()]);
         }
         if (cols.isEmpty())
             throw DatabaseError(QStringLiteral("%1: nenhum campo a gravar em %2.").arg(objectLabel(), table));
@@ -909,7 +911,7 @@ void Query::write(const Change& change, const QVector<QVariant>& values)
         for (const Field* f : fields_) {
             if (!f->hasFlag(UpdateFlag::Update) || sameStored(values[f->index()], change.original[f->index()], f->index()))
                 continue;
-            sets << f->name() + QStringLiteral(" = ") + bind(values[f->index()]);
+            sets << f->name() + QStringLiteral(" = ") + bind(*f, values[f->index()]);
         }
         if (sets.isEmpty()) return;  // nothing written changed
         sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))

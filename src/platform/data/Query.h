@@ -49,6 +49,9 @@ public:
     void setDataType(FieldType type) { type_ = type; }
     bool isNull() const { return value_.isNull(); }
     void clear() { value_ = QVariant(); }
+    // Masked in the statement log, for a secret bound under a name that does not say so.
+    bool isSecret() const { return secret_; }
+    void setSecret(bool secret) { secret_ = secret; }
 
     void setAsFloat(double v) { value_ = v; type_ = FieldType::Float; }
     void setAsInteger(qint64 v) { value_ = v; type_ = FieldType::Int64; }
@@ -62,6 +65,7 @@ private:
     QString name_;
     QVariant value_;
     FieldType type_ = FieldType::Unknown;
+    bool secret_ = false;
 };
 
 class Query : public QObject {

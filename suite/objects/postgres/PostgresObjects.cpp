@@ -1,6 +1,7 @@
 #include "suite/objects/postgres/PostgresObjects.h"
 
 #include "platform/data/Errors.h"
+#include "suite/objects/postgres/CatalogueText.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -22,7 +23,7 @@ QString script(const char* name)
     QFile f(QStringLiteral(":/suite/objects/postgres/") + QLatin1String(name));
     if (!f.open(QIODevice::ReadOnly))
         throw DatabaseError(QStringLiteral("Script do banco de dados não encontrado: %1").arg(QLatin1String(name)));
-    return QString::fromUtf8(f.readAll());
+    return withCatalogueText(QString::fromUtf8(f.readAll()));
 }
 
 // A script of several statements (functions with dollar-quoted bodies among them) runs
