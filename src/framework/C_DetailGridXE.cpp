@@ -19,6 +19,7 @@ namespace framework {
 
 using platform::data::Connection;
 using platform::data::DataSetState;
+using platform::data::Field;
 using platform::data::Query;
 
 namespace {
@@ -210,8 +211,29 @@ void TCF_DetailGridXE::Altera()
 
 void TCF_DetailGridXE::Grava()
 {
+    // A save whose checks another session overtook runs again from its checks, a few times.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            saveOnce();
+            return;
+        } catch (const platform::data::CheckAgain&) {
+            if (attempt >= 3) throw;
+        }
+    }
+}
+
+void TCF_DetailGridXE::saveOnce()
+{
     Query& q = *MainTable;
     Connection& c = connectionOf(q);
+    // Checks that can refuse, and questions, come before the transaction: no lock is held
+    // while the user reads a message.
+    if (OnBeforeSave && isEditing(&q) && !OnBeforeSave()) throw platform::data::Abort();
+    // What the row holds now is what the user typed: a failed save gives it back, without
+    // what the save itself put into the row.
+    QVector<QVariant> typed;
+    if (isEditing(&q))
+        for (const Field* f : q.fields()) typed << f->value();
     if (!c.inTransaction()) c.startTransaction();
     try {
         q.post();
@@ -221,16 +243,18 @@ void TCF_DetailGridXE::Grava()
         rollbackQuietly(c);
         // The row goes back to editing with the user's values (a posted new row is still
         // a new row in the change log and is inserted by the next save).
-        if (q.state() == DataSetState::Browse && !q.isEmpty()) {
-            try {
-                q.edit();
-            } catch (...) {
-                // the save's error is the one to report
-            }
+        try {
+            if (q.state() == DataSetState::Browse && !q.isEmpty()) q.edit();
+            if (isEditing(&q) && typed.size() == q.fields().size())
+                for (Field* f : q.fields())
+                    if (f->value() != typed[f->index()]) f->setValue(typed[f->index()]);
+        } catch (...) {
+            // the save's error is the one to report
         }
         throw;
     }
     q.commitUpdates();
+    if (OnSaved) OnSaved();
 }
 
 void TCF_DetailGridXE::Cancela()

@@ -57,6 +57,11 @@ public:
     platform::data::Query* MainTable = nullptr;
     QPointer<QWidget> FirstTabField;
     std::function<void()> OnCommit;
+    // Runs when a save begins, before its transaction; false cancels the save silently
+    // (the handler has told the user why).
+    std::function<bool()> OnBeforeSave;
+    // Runs after a save committed.
+    std::function<void()> OnSaved;
     std::function<void()> OnCancel;
     bool NO_Insert = false;
     bool NO_Update = false;
@@ -111,6 +116,7 @@ public:
     static QString restrictionsSql(const platform::data::Dialect& dialect);
 
 private:
+    void saveOnce();
     void readRestrictions(platform::data::Query& MTable);
     void undoReadOnlyPass();
     void readOnlyPass();

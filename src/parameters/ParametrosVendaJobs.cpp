@@ -6,11 +6,15 @@
 #include "platform/data/Field.h"
 #include "platform/data/Query.h"
 
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTime>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace parameters {
 
@@ -90,36 +94,6 @@ const char* const kCompany = "CODIGO_EMPRESA";
 // is only reached when many sessions create jobs at the same moment, again and again.
 constexpr int kCreateAttempts = 50;
 
-// Job statements take effect at once. The save runs inside a transaction that a refused
-// save rolls back, but a job created or dropped, or another company's row changed, must
-// stay done. So these statements run outside it: the save's transaction is committed
-// before them (the save sequence only reads before the jobs) and started again when they
-// are done, and each statement in between commits on its own. Running outside a
-// long-lived transaction also means every read of the job queue sees what other saves
-// committed up to that moment, which the numbering below relies on. Nested scopes do
-// nothing: the outermost one has already left the transaction.
-class JobStatementsAtOnce {
-public:
-    explicit JobStatementsAtOnce(Connection& c) : c_(c), restart_(c.inTransaction())
-    {
-        if (restart_) c_.commit();
-    }
-    ~JobStatementsAtOnce()
-    {
-        if (!restart_ || c_.inTransaction()) return;
-        try {
-            c_.startTransaction();
-        } catch (const DatabaseError&) {
-            // The save goes on without its transaction: what it writes then commits by itself.
-        }
-    }
-    JobStatementsAtOnce(const JobStatementsAtOnce&) = delete;
-    JobStatementsAtOnce& operator=(const JobStatementsAtOnce&) = delete;
-
-private:
-    Connection& c_;
-    bool restart_;
-};
 
 QString createProcedure(JobProcedures p)
 {
@@ -168,6 +142,8 @@ bool hourMissing(const Family& f, const Field& hour)
     return hour.isNull() || (f.zeroHourIsMissing && hour.asFloat() == 0);
 }
 
+bool isWritePass(const RuleContext& ctx) { return ctx.saveRun.pass == SavePass::Write; }
+
 // ---- statements on the row's connection ----
 
 struct OtherCompanies {
@@ -192,10 +168,29 @@ OtherCompanies validaJob(Connection& c, qint64 company, QChar letter)
     return r;
 }
 
-// The job of the family that some company's row (the row's own company only, for the
-// per-company families) names and that exists in the job queue; 0 when there is none.
-qint64 existingJob(Connection& c, const Family& f, qint64 company)
+// The text a job of the queue runs; empty when there is no such job.
+QString jobWhat(Connection& c, qint64 job)
 {
+    return c.scalar(QStringLiteral("SELECT WHAT FROM ") + c.dialect().jobView() + QStringLiteral(" WHERE JOB = :JOB"),
+                    {{QStringLiteral("JOB"), job}})
+        .toString();
+}
+
+// Whether a job's text is one this program gives the family (for the per-company
+// families: in this company).
+bool belongsTo(const Family& f, const QString& what, qint64 company)
+{
+    if (familyOfJobText(what) != std::optional<JobFamily>(f.family)) return false;
+    if (!f.ownCompanyOnly) return true;
+    return what.contains(QStringLiteral("Set_Empresa(") + QString::number(company) + QStringLiteral(" )"), Qt::CaseInsensitive);
+}
+
+// The job of the family that the row names in memory, when the queue holds it as this
+// family's; otherwise the job that some company's row (the row's own company only, for
+// the per-company families) names and that exists in the job queue; 0 when there is none.
+qint64 existingJob(Connection& c, const Family& f, qint64 company, qint64 named)
+{
+    if (named > 0 && belongsTo(f, jobWhat(c, named), company)) return named;
     QString sql = QStringLiteral("SELECT J.JOB\n  FROM ") + c.dialect().jobView() + QStringLiteral(" J\n INNER JOIN ")
         + QString::fromLatin1(kTable) + QStringLiteral(" P ON J.JOB = P.") + QString::fromLatin1(f.jobNumber);
     if (f.ownCompanyOnly) sql += QStringLiteral("\n WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
@@ -219,11 +214,32 @@ void copyToOtherCompanies(Connection& c, const Family& f, qint64 company, double
     q.execSql();
 }
 
+// Whether another company that has the shared routine on names another job or hour.
+bool othersDisagree(Connection& c, const Family& f, qint64 company, double hour, qint64 job)
+{
+    const QString number = QString::fromLatin1(f.jobNumber), at = QString::fromLatin1(f.hour);
+    return !c.scalar(QStringLiteral("SELECT 1 FROM ") + QString::fromLatin1(kTable) + QStringLiteral(" WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND ")
+                         + QString::fromLatin1(f.flag) + QStringLiteral(" = 1 AND (") + number + QStringLiteral(" IS NULL OR ") + number
+                         + QStringLiteral(" <> :JOB OR ") + at + QStringLiteral(" IS NULL OR ") + at + QStringLiteral(" <> :HORA)"),
+                     {{QStringLiteral("CODIGO_EMPRESA"), double(company)}, {QStringLiteral("JOB"), job}, {QStringLiteral("HORA"), hour}})
+                .isNull();
+}
+
 QString jobTextOfRow(const Family& f, const Query& row)
 {
-    const QString routine = f.family == JobFamily::Delinquency ? row.fieldByName(QString::fromLatin1(kDelinquencyRoutine)).asString()
-                                                               : QString();
+    const QString routine = f.family == JobFamily::Delinquency
+        ? row.fieldByName(QString::fromLatin1(kDelinquencyRoutine)).asString().trimmed()
+        : QString();
     return jobText(f.family, companyOf(row), routine);
+}
+
+// The write pass met a question the check pass did not ask: another save moved a job in
+// between. The save's transaction is rolled back and the save runs again from its checks,
+// which ask the question now.
+[[noreturn]] void jobsChangedMeanwhile()
+{
+    throw platform::data::CheckAgain(u("Os horários dos jobs foram alterados por outra gravação enquanto este registro era gravado. "
+                          "Confira os horários e grave novamente."));
 }
 
 // ---- the families ----
@@ -239,12 +255,14 @@ bool runReminder(RuleContext& ctx, const Family& f)
     Query& row = ctx.row();
     RowColumns cols = columnsOf(row, f);
     const bool on = isOn(cols.flag);
-    if (on) takeTypedHour(cols, false);
-    if (on && row.fieldByName(QString::fromLatin1(kAutoText)).asLargeInt() == 0) return refuse(ctx, autoTextMissingMessage());
-    if (on && hourMissing(f, cols.hour)) return refuse(ctx, u(f.hourMissing));
+    if (!isWritePass(ctx)) {
+        if (on) takeTypedHour(cols, false);
+        if (on && row.fieldByName(QString::fromLatin1(kAutoText)).asLargeInt() == 0) return refuse(ctx, autoTextMissingMessage());
+        if (on && hourMissing(f, cols.hour)) return refuse(ctx, u(f.hourMissing));
+        return true;
+    }
 
     Connection& c = ctx.connection();
-    JobStatementsAtOnce atOnce(c);
     const qint64 company = companyOf(row);
     const double hour = cols.hour.asFloat();
     const bool moved = row.state() == DataSetState::Edit && hour != cols.hour.oldValue().toDouble();
@@ -271,48 +289,62 @@ bool runNumberedFamily(RuleContext& ctx, const Family& f)
     RowColumns cols = columnsOf(row, f);
     Field& number = *cols.jobNumber;
     const bool on = isOn(cols.flag);
-    if (on) takeTypedHour(cols, true);
-    if (on && hourMissing(f, cols.hour)) return refuse(ctx, u(f.hourMissing));
-
     Connection& c = ctx.connection();
-    JobStatementsAtOnce atOnce(c);
     const qint64 company = companyOf(row);
-    const double hour = cols.hour.asFloat();
-    const bool editing = row.state() == DataSetState::Edit;
-    double old = editing && !cols.hour.oldValue().isNull() ? cols.hour.oldValue().toDouble() : 0;
 
-    // Another company's job runs at another hour: moving it is the user's decision.
-    const OtherCompanies others = validaJob(c, company, QLatin1Char(f.letter));
-    if (others.any && on && hour != others.firstHour) {
-        if (!ctx.askYesNo(otherHourQuestion(f.family, others.firstHourText))) return false;
-        old = 0;
-    }
-
-    const qint64 existing = existingJob(c, f, company);
-    bool exists = existing != 0;
-    const bool moved = editing && hoursDifferAfterRounding(old, hour);
-
-    if (exists && on && (row.state() == DataSetState::Insert || moved)) copyToOtherCompanies(c, f, company, hour, existing);
-    if (moved && existing != 0 && on) {
-        dropJob(c, JobProcedures::Notification, existing);
-        number.clear();
-        exists = false;
-    }
-    if (on) {
-        if (exists) {
-            number.setValue(existing);
-        } else {
-            const qint64 job = createJobAtFreeNumber(c, JobProcedures::Notification, nextFreeJobNumber(c),
-                                                     jobSchedule(ctx.serverNow(), hour), jobTextOfRow(f, row));
-            number.setValue(job);
+    if (!isWritePass(ctx)) {
+        if (on) takeTypedHour(cols, true);
+        if (on && hourMissing(f, cols.hour)) return refuse(ctx, u(f.hourMissing));
+        // Another company's job runs at another hour: moving it is the user's decision.
+        const OtherCompanies others = validaJob(c, company, QLatin1Char(f.letter));
+        if (others.any && on && cols.hour.asFloat() != others.firstHour) {
+            if (!ctx.askYesNo(otherHourQuestion(f.family, others.firstHourText))) return false;
+            ctx.saveRun.movesConfirmed << int(f.family);
         }
         return true;
     }
-    // Switched off: the job goes when no other company needs it. A number that no
-    // longer names a job (another save already dropped it) only leaves the row.
-    const qint64 own = number.asLargeInt();
-    if (own != 0 && !others.any && jobExists(c, own)) dropJob(c, JobProcedures::Notification, own);
-    number.clear();
+
+    const OtherCompanies others = validaJob(c, company, QLatin1Char(f.letter));
+    if (!on) {
+        // Switched off: the job goes when no other company needs it. A number that no
+        // longer names a job (another save already dropped it) only leaves the row.
+        const qint64 own = number.asLargeInt();
+        if (own != 0 && !others.any && belongsTo(f, jobWhat(c, own), company)) dropJob(c, JobProcedures::Notification, own);
+        number.clear();
+        return true;
+    }
+
+    const double hour = cols.hour.asFloat();
+    const bool editing = row.state() == DataSetState::Edit;
+    double old = editing && !cols.hour.oldValue().isNull() ? cols.hour.oldValue().toDouble() : 0;
+    const bool othersElsewhere = others.any && hour != others.firstHour;
+    if (othersElsewhere) {
+        if (!ctx.saveRun.movesConfirmed.contains(int(f.family))) jobsChangedMeanwhile();
+        old = 0;
+    }
+
+    const qint64 existing = existingJob(c, f, company, number.asLargeInt());
+    const bool moved = editing && hoursDifferAfterRounding(old, hour);
+    // The job runs at the hour the rows give: when the hour moves (this row's, or the
+    // other companies' that it joins), the job is created again at the new hour.
+    const bool recreate = existing != 0 && (moved || othersElsewhere);
+    qint64 job = existing;
+    if (recreate) {
+        dropJob(c, JobProcedures::Notification, existing);
+        number.clear();
+        job = 0;
+    }
+    if (job == 0)
+        job = createJobAtFreeNumber(c, JobProcedures::Notification, nextFreeJobNumber(c), jobSchedule(ctx.serverNow(), hour),
+                                    jobTextOfRow(f, row));
+    number.setValue(job);
+
+    // The other companies learn the hour and the number the job has now, never one that
+    // this save dropped. A delinquency job belongs to one company: it is copied only when
+    // its hour moved or the row is new.
+    const bool copy = f.ownCompanyOnly ? (existing != 0 && (row.state() == DataSetState::Insert || moved)) || recreate
+                                       : othersDisagree(c, f, company, hour, job);
+    if (copy) copyToOtherCompanies(c, f, company, hour, job);
     return true;
 }
 
@@ -326,10 +358,16 @@ bool runExposure(RuleContext& ctx, const Family& f)
     Connection& c = ctx.connection();
     const qint64 company = companyOf(row);
 
+    if (!isWritePass(ctx)) {
+        if (!isOn(cols.flag)) return true;
+        takeTypedHour(cols, true);
+        if (cols.hour.isNull()) return refuse(ctx, u(f.hourMissing));
+        return true;
+    }
+
     if (!isOn(cols.flag)) {
         if (number.asLargeInt() > 0) {
-            JobStatementsAtOnce atOnce(c);
-            const qint64 existing = existingJob(c, f, company);
+            const qint64 existing = existingJob(c, f, company, number.asLargeInt());
             if (existing != 0) {
                 dropJob(c, JobProcedures::Notification, existing);
                 number.clear();
@@ -339,12 +377,14 @@ bool runExposure(RuleContext& ctx, const Family& f)
         return true;
     }
 
-    takeTypedHour(cols, true);
-    if (cols.hour.isNull()) return refuse(ctx, u(f.hourMissing));
-
-    JobStatementsAtOnce atOnce(c);
-    const qint64 own = number.asLargeInt();
-    if (own > 0 && jobExists(c, own)) dropJob(c, JobProcedures::Exposure, own);
+    // The number the row names is kept when it is this company's exposure job; a number
+    // that another job took meanwhile is not.
+    qint64 own = number.asLargeInt();
+    if (own > 0) {
+        const QString what = jobWhat(c, own);
+        if (!what.isEmpty() && !belongsTo(f, what, company)) own = 0;
+        else if (!what.isEmpty()) dropJob(c, JobProcedures::Exposure, own);
+    }
     const JobSchedule schedule = jobSchedule(ctx.serverNow(), cols.hour.asFloat());
     const QString what = jobTextOfRow(f, row);
     qint64 job = own;
@@ -357,6 +397,47 @@ bool runExposure(RuleContext& ctx, const Family& f)
         else nextRun->setValue(schedule.nextDate.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     }
     return true;
+}
+
+// Jobs of the families that no row names once this save is written: left by a save that
+// failed half-way before saves were whole, or by a shared job that moved. The row being
+// saved counts with its values in memory.
+void removeOrphanJobs(RuleContext& ctx)
+{
+    Connection& c = ctx.connection();
+    Query& row = ctx.row();
+    const qint64 company = companyOf(row);
+
+    QSet<qint64> named;
+    bool reminderWanted = isOn(row.fieldByName(QString::fromLatin1(familyOf(JobFamily::DueTitleReminder).flag)));
+    QStringList columns{QString::fromLatin1(familyOf(JobFamily::DueTitleReminder).flag)};
+    for (const Family& f : kFamilies) {
+        if (!f.jobNumber) continue;
+        columns << QString::fromLatin1(f.jobNumber);
+        if (row.fieldByName(QString::fromLatin1(f.jobNumber)).asLargeInt() > 0)
+            named << row.fieldByName(QString::fromLatin1(f.jobNumber)).asLargeInt();
+    }
+    QSqlQuery rows = c.exec(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                + QString::fromLatin1(kTable) + QStringLiteral(" WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA"),
+                            {{QStringLiteral("CODIGO_EMPRESA"), double(company)}});
+    while (rows.next()) {
+        if (rows.value(0).toInt() == 1) reminderWanted = true;
+        for (int i = 1; i < columns.size(); ++i)
+            if (!rows.value(i).isNull()) named << rows.value(i).toLongLong();
+    }
+
+    QSqlQuery jobs = c.exec(QStringLiteral("SELECT JOB, WHAT FROM ") + c.dialect().jobView() + QStringLiteral(" ORDER BY JOB"));
+    QVector<QPair<qint64, JobFamily>> orphans;
+    while (jobs.next()) {
+        const qint64 job = jobs.value(0).toLongLong();
+        const std::optional<JobFamily> family = familyOfJobText(jobs.value(1).toString());
+        if (!family) continue;
+        const bool orphan = *family == JobFamily::DueTitleReminder ? job == kReminderJobNumber && !reminderWanted
+                                                                   : !named.contains(job) && !isFixedJobNumber(job);
+        if (orphan) orphans.append({job, *family});
+    }
+    for (const auto& [job, family] : orphans)
+        dropJob(c, family == JobFamily::BiggestExposure ? JobProcedures::Exposure : JobProcedures::Notification, job);
 }
 
 }  // namespace
@@ -516,42 +597,50 @@ QString otherHourQuestion(JobFamily family, const QString& otherHour)
 
 bool jobExists(Connection& c, qint64 job)
 {
-    JobStatementsAtOnce atOnce(c);
     const platform::data::Statement s = c.dialect().jobExists(job, isFixedJobNumber(job));
     return !c.scalar(s.sql, s.params).isNull();
 }
 
 qint64 nextFreeJobNumber(Connection& c)
 {
-    JobStatementsAtOnce atOnce(c);
     return c.scalar(c.dialect().greatestJob()).toLongLong() + 1;
 }
 
 void createJob(Connection& c, JobProcedures procedures, qint64 job, const JobSchedule& schedule, const QString& what)
 {
-    JobStatementsAtOnce atOnce(c);
     const platform::data::Statement s =
         c.dialect().createJob(createProcedure(procedures), job, isFixedJobNumber(job), schedule.nextDate, schedule.interval, what);
     c.exec(s.sql, s.params);
 }
 
+void serializeJobChanges(Connection& c)
+{
+    const QString lock = c.dialect().serializeJobChanges();
+    if (!lock.isEmpty() && c.inTransaction()) c.exec(lock);
+}
+
 // The next free number is the greatest job number plus 1, read from the job queue
 // itself: the queue is shared with the suite's other programs, so no sequence of ours
-// could know which numbers they used. Two saves that read it at the same moment get
-// the same number; the queue refuses the second creation (a job number is unique), and
-// the loser reads the next free number again and retries. Because each job statement
-// commits at once, the winner's job is visible to that second read.
+// could know which numbers they used. Saves of this program decide their numbers one at
+// a time (serializeJobChanges); a number that another program took meanwhile makes the
+// queue refuse the creation (a job number is unique), and the creation is tried again
+// at the next free number. Inside a transaction the failed try is undone to a savepoint,
+// so that the transaction goes on.
 qint64 createJobAtFreeNumber(Connection& c, JobProcedures procedures, qint64 freeNumber, const JobSchedule& schedule,
                              const QString& what)
 {
-    JobStatementsAtOnce atOnce(c);
-    qint64 job = freeNumber;
+    serializeJobChanges(c);
+    const bool inTransaction = c.inTransaction();
+    const QString savepoint = QStringLiteral("KORVA_CRIA_JOB");
+    qint64 job = std::max(freeNumber, nextFreeJobNumber(c));
     for (int attempt = 1;; ++attempt) {
+        if (inTransaction) c.exec(QStringLiteral("SAVEPOINT ") + savepoint);
         try {
             createJob(c, procedures, job, schedule, what);
             return job;
         } catch (const DatabaseError&) {
-            // Only a number that another save took meanwhile is retried; any other failure is the user's to see.
+            if (inTransaction) c.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            // Only a number that another program took meanwhile is retried; any other failure is the user's to see.
             if (attempt >= kCreateAttempts || !jobExists(c, job)) throw;
         }
         job = std::max(nextFreeJobNumber(c), job + 1);
@@ -560,14 +649,39 @@ qint64 createJobAtFreeNumber(Connection& c, JobProcedures procedures, qint64 fre
 
 void dropJob(Connection& c, JobProcedures procedures, qint64 job)
 {
-    JobStatementsAtOnce atOnce(c);
+    // A job that another save or program already dropped is gone, as this drop wants it.
+    if (!jobExists(c, job)) return;
     const platform::data::Statement s = c.dialect().dropJob(dropProcedure(procedures), job, isFixedJobNumber(job));
     c.exec(s.sql, s.params);
 }
 
+std::optional<JobFamily> familyOfJobText(const QString& what)
+{
+    const auto has = [&what](const char* text) { return what.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    if (has("NOTIFICA_TITULOS_VENCENDO_DIA")) return JobFamily::DueTitleReminder;
+    if (has("CANCELAR_PEDIDOS_PENDENTES")) return JobFamily::OrderCancellation;
+    if (has("gerar_pontualidade_cliente")) return JobFamily::Punctuality;
+    if (has("pkg_cliente.bloqueio_inatividade")) return JobFamily::Inactivity;
+    if (has("CALCULA_ACUMULO_CLIENTE")) return JobFamily::BiggestAccumulation;
+    if (has("calcula_maior_exposicao")) return JobFamily::BiggestExposure;
+    // The delinquency job runs the routine the row names, in the frame of the per-company jobs.
+    static const QString frame = jobText(JobFamily::Delinquency, 0).section(QLatin1Char('('), 0, 0);
+    if (what.startsWith(frame, Qt::CaseInsensitive)) return JobFamily::Delinquency;
+    return std::nullopt;
+}
+
+bool isQualifiedRoutineName(const QString& name)
+{
+    static const QRegularExpression qualified(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]{0,127}(\\.[A-Za-z][A-Za-z0-9_$#]{0,127}){1,2}$"));
+    return qualified.match(name.trimmed()).hasMatch();
+}
+
 // ---- the save sequence ----
 
-bool runJobFamily(RuleContext& ctx, JobFamily family)
+namespace {
+
+bool runFamily(RuleContext& ctx, JobFamily family)
 {
     const Family& f = familyOf(family);
     switch (family) {
@@ -577,16 +691,47 @@ bool runJobFamily(RuleContext& ctx, JobFamily family)
     }
 }
 
+bool runFamilies(RuleContext& ctx, std::initializer_list<JobFamily> families)
+{
+    for (JobFamily family : families)
+        if (!runFamily(ctx, family)) return false;
+    return true;
+}
+
+constexpr std::initializer_list<JobFamily> kReminderAndCancellation = {JobFamily::DueTitleReminder, JobFamily::OrderCancellation};
+constexpr std::initializer_list<JobFamily> kCreditFamilies = {JobFamily::Punctuality, JobFamily::Inactivity, JobFamily::Delinquency,
+                                                               JobFamily::BiggestAccumulation, JobFamily::BiggestExposure};
+
+// Both passes of some families, for a caller that runs them alone.
+bool checkAndWrite(RuleContext& ctx, std::initializer_list<JobFamily> families)
+{
+    ctx.saveRun = {};
+    if (!runFamilies(ctx, families)) return false;
+    ctx.saveRun.pass = SavePass::Write;
+    serializeJobChanges(ctx.connection());
+    const bool written = runFamilies(ctx, families);
+    ctx.saveRun = {};
+    return written;
+}
+
+}  // namespace
+
+bool runJobFamily(RuleContext& ctx, JobFamily family)
+{
+    return checkAndWrite(ctx, {family});
+}
+
 bool runDueTitleAndCancellationJobs(RuleContext& ctx)
 {
-    return runJobFamily(ctx, JobFamily::DueTitleReminder) && runJobFamily(ctx, JobFamily::OrderCancellation);
+    if (ctx.saveRun.pass == SavePass::Write) serializeJobChanges(ctx.connection());
+    return runFamilies(ctx, kReminderAndCancellation);
 }
 
 bool runCreditJobs(RuleContext& ctx)
 {
-    for (JobFamily family : {JobFamily::Punctuality, JobFamily::Inactivity, JobFamily::Delinquency, JobFamily::BiggestAccumulation,
-                             JobFamily::BiggestExposure})
-        if (!runJobFamily(ctx, family)) return false;
+    if (ctx.saveRun.pass == SavePass::Write) serializeJobChanges(ctx.connection());
+    if (!runFamilies(ctx, kCreditFamilies)) return false;
+    if (ctx.saveRun.pass == SavePass::Write) removeOrphanJobs(ctx);
     return true;
 }
 

@@ -8,14 +8,17 @@
 // when its hour changes, drop it when no company needs it any more and copy the
 // shared hour and job number to the other companies' rows.
 //
-// Every statement that creates or drops a job or changes another company's row takes
-// effect at once: it is committed on its own and stays done when a later rule refuses
-// the save (see JobStatementsAtOnce in the .cpp).
+// They run in both passes of the save (SaveRun): the check pass takes the typed hours,
+// refuses a missing hour and asks before moving a job that other companies share; the
+// write pass, inside the save's transaction, creates and drops the jobs and writes the
+// copies, so that they are undone with everything else when the save fails.
 
 #include "parameters/RuleContext.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 namespace platform::data {
 class Connection;
@@ -101,8 +104,8 @@ QString autoTextMissingMessage();
 QString otherHourQuestion(JobFamily family, const QString& otherHour);
 
 // ---- the job queue ----
-// The job statements below run at once on the connection: when it is inside a
-// transaction, that transaction is committed first and started again afterwards.
+// The statements below run on the connection as it is: inside the save's transaction
+// during a save.
 
 bool jobExists(platform::data::Connection& c, qint64 job);
 // The greatest job number in use plus 1 (1 on an empty queue).
@@ -117,22 +120,37 @@ enum class JobProcedures {
 // Creates the job with exactly this number. A taken number is the procedure's error.
 void createJob(platform::data::Connection& c, JobProcedures procedures, qint64 job, const JobSchedule& schedule,
                const QString& what);
-// Creates the job at a free number that was computed by nextFreeJobNumber. When another
-// save took that number meanwhile, the next free number is computed again and the
-// creation retried. Returns the number the job got.
+// Inside a transaction, makes the other sessions' saves wait until it ends, so that job
+// numbers and shared hours are decided by one save at a time.
+void serializeJobChanges(platform::data::Connection& c);
+// Creates the job at a free number (at least the one computed by nextFreeJobNumber).
+// When another program took that number meanwhile, the next free number is computed
+// again and the creation retried. Returns the number the job got.
 qint64 createJobAtFreeNumber(platform::data::Connection& c, JobProcedures procedures, qint64 freeNumber,
                              const JobSchedule& schedule, const QString& what);
+// Drops the job; a job already gone counts as dropped.
 void dropJob(platform::data::Connection& c, JobProcedures procedures, qint64 job);
+
+// The family whose job text this is (the texts this program gives its jobs); none for a
+// job of another program.
+std::optional<JobFamily> familyOfJobText(const QString& what);
+
+// Whether a text names a stored routine: SCHEMA.PACKAGE.ROUTINE or SCHEMA.ROUTINE, each
+// part an identifier. The delinquency job runs the routine the row names, so nothing
+// else may reach the job's text.
+bool isQualifiedRoutineName(const QString& name);
 
 // ---- the save sequence ----
 // Both return false when the save is refused (the message has been shown, or the user
-// answered No); the first family that refuses ends the run. Database errors propagate.
+// answered No); the first family that refuses ends the run. They run the pass that
+// ctx.saveRun names; the write pass of the credit jobs ends by removing the jobs of the
+// families that no row names any more. Database errors propagate.
 
 // The due-title reminder and then the order cancellation.
 bool runDueTitleAndCancellationJobs(RuleContext& ctx);
 // The punctuality, inactivity, delinquency, biggest-accumulation and biggest-exposure jobs.
 bool runCreditJobs(RuleContext& ctx);
-// One family alone.
+// One family alone, both passes one after the other (outside a save).
 bool runJobFamily(RuleContext& ctx, JobFamily family);
 
 }  // namespace parameters

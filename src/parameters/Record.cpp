@@ -465,20 +465,17 @@ void writeDanfeText(Query& mainTable, const QString& danfeText)
 {
     Connection* connection = mainTable.connection();
     if (!connection) throw DatabaseError(QStringLiteral("MainTable: nenhuma conexão foi atribuída."));
-    const QString update = QStringList{QStringLiteral("UPDATE ") + tableName(),
-                                       QStringLiteral("SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE"),
-                                       QStringLiteral("WHERE  CODIGO_EMPRESA = :CODIGO_EMPRESA")}
-                               .join(QLatin1Char('\n'));
-    const platform::data::CommittingStatement statement = connection->dialect().withCommit(update);
-
+    // Written in the save's transaction, with the row: a text committed on its own would
+    // stay when the row's own update then fails.
     Query q(connection);
-    q.setSql(statement.sql);
+    q.setSql(QStringList{QStringLiteral("UPDATE ") + tableName(), QStringLiteral("SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE"),
+                         QStringLiteral("WHERE  CODIGO_EMPRESA = :CODIGO_EMPRESA")}
+                 .join(QLatin1Char('\n')));
     // An empty memo is a null column, as the field holds it.
     q.paramByName(QStringLiteral("DADOS_ADICIONAIS_DANFE")).setValue(danfeText.isEmpty() ? QVariant() : QVariant(danfeText));
     q.paramByName(QStringLiteral("DADOS_ADICIONAIS_DANFE")).setDataType(FieldType::Memo);
     q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(mainTable.fieldByName(keyColumnName()).asFloat());
     q.execSql();
-    if (statement.commitAfter) connection->commit();
 }
 
 void applyMainTable(Query& mainTable)

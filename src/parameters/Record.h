@@ -37,10 +37,10 @@ void configureMainTable(platform::data::Query& mainTable);
 // fields are neither written nor required; the display formats are set.
 void mainTableAfterOpen(platform::data::Query& mainTable);
 
-// After post: writes DADOS_ADICIONAIS_DANFE of the row's company with the editor's
-// text and commits everything the session did since its transaction began
-// (writeDanfeText), then applies the cached changes (applyMainTable). A window
-// whose own after-post step goes between the two calls them one by one.
+// After post, inside the save's transaction: writes DADOS_ADICIONAIS_DANFE of the row's
+// company with the editor's text (writeDanfeText), then applies the cached changes
+// (applyMainTable). The caller commits both with the rest of the save. A window whose
+// own after-post step goes between the two calls them one by one.
 void mainTableAfterPost(platform::data::Query& mainTable, const QString& danfeText);
 void writeDanfeText(platform::data::Query& mainTable, const QString& danfeText);
 void applyMainTable(platform::data::Query& mainTable);

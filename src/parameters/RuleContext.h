@@ -7,11 +7,30 @@
 #include "platform/data/Query.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace parameters {
 
 enum class MessageType { Error, Warning, Information };
+
+// A save runs its rules in two passes. The check pass runs every rule: values derived
+// from others go into the row, a refusal or a No ends the save, and nothing is written
+// to the database (no transaction is open, so no lock is held while a question waits
+// for the user). The write pass runs inside the save's transaction and makes the
+// changes the checks decided: the jobs, the other companies' copies, the customers
+// that leave an integration.
+enum class SavePass { Check, Write };
+
+// What the check pass decided that the write pass needs.
+struct SaveRun {
+    SavePass pass = SavePass::Check;
+    // The check pass of this save ran and passed.
+    bool checked = false;
+    // Job families (by their JobFamily value) whose move to another hour than the other
+    // companies' the user confirmed.
+    QList<int> movesConfirmed;
+};
 
 class RuleContext {
 public:
@@ -32,6 +51,9 @@ public:
 
     // The database server's date and time.
     virtual QDateTime serverNow() = 0;
+
+    // The save now running.
+    SaveRun saveRun;
 };
 
 }  // namespace parameters

@@ -5,7 +5,9 @@
 #include "parameters/ParametrosVendaJobs.h"
 #include "parameters/SaveRulesInternal.h"
 #include "platform/data/DisplayFormat.h"
+#include "platform/data/Errors.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 namespace parameters {
@@ -15,14 +17,32 @@ using platform::data::Connection;
 using platform::data::DataSetState;
 using platform::data::Params;
 
-bool runSaveSequence(SaveContext& ctx)
+bool checkSave(SaveContext& ctx)
 {
-    return runGeneralRules(ctx)
+    ctx.saveRun = {};
+    ctx.saveRun.checked = runGeneralRules(ctx)
         && runLogisticsRules(ctx)
         && runDueTitleAndCancellationJobs(ctx)
         && runSafeTraceRule(ctx)
         && runCreditJobs(ctx)
         && runIntegrationRules(ctx);
+    return ctx.saveRun.checked;
+}
+
+void writeSave(SaveContext& ctx)
+{
+    ctx.saveRun.pass = SavePass::Write;
+    const auto done = qScopeGuard([&ctx] { ctx.saveRun = {}; });
+    // Refusals belong to the check pass: a write pass that refuses is a fault of ours.
+    if (!runDueTitleAndCancellationJobs(ctx) || !runSafeTraceRule(ctx) || !runCreditJobs(ctx))
+        throw platform::data::DatabaseError(u("A gravação foi recusada depois das verificações; nada foi gravado."));
+}
+
+bool runSaveSequence(SaveContext& ctx)
+{
+    if (!checkSave(ctx)) return false;
+    writeSave(ctx);
+    return true;
 }
 
 bool SaveContext::invoicingMethodM()

@@ -1,13 +1,20 @@
 #pragma once
-// The rules run every time a parameter row is saved (MainTable's before post):
-// values typed as codes are turned into keys, values that must not stay empty are
-// filled, inconsistent rows are refused with their message, and the scheduled jobs
-// are brought in line with the row. The first rule that refuses ends the sequence;
-// every value derived before it stays in the row.
+// The rules run every time a parameter row is saved: values typed as codes are turned
+// into keys, values that must not stay empty are filled, inconsistent rows are refused
+// with their message, and the scheduled jobs are brought in line with the row. The
+// first rule that refuses ends the sequence; every value derived before it stays in
+// the row.
+//
+// A save is whole: checkSave runs every rule that can refuse (and every question)
+// before anything is written and outside any transaction; writeSave then runs, inside
+// the save's one transaction, what the rules write besides the row (jobs, copies into
+// other companies' rows, customers leaving an integration), so that a failure anywhere
+// undoes all of it.
 //
 // Everything here works on the row and a SaveContext: no window. The editor
-// implements the context; the list window's before-post handler calls
-// runSaveSequence and throws platform::data::Abort when it answers false.
+// implements the context and runs checkSave before its save; the list window's
+// before-post handler runs writeSave (or the whole sequence, for a post that was not
+// checked) and throws platform::data::Abort when it answers false.
 
 #include "parameters/RuleContext.h"
 
@@ -97,14 +104,25 @@ inline const QString kBillingGrid = QStringLiteral("DBVerticalGrid_Faturamento")
 inline const QString kShippingGrid = QStringLiteral("cxDBVerticalGrid1");
 }  // namespace editorNames
 
-// The whole sequence, in order: block one, block two, the due-title reminder and order
-// cancellation jobs, the Safe Trace rule, the credit jobs, block three. False when a
-// rule refused the save (its message has been shown and the focus requested): the
-// caller then cancels the post without a further message. Database errors propagate.
+// The check pass of the whole sequence, in order: block one, block two, the due-title
+// reminder and order cancellation jobs, the Safe Trace rule, the credit jobs, block
+// three. False when a rule refused the save (its message has been shown and the focus
+// requested) or the user answered No: the caller then cancels the save without a
+// further message. Reads the database, writes nothing to it. Database errors propagate.
+bool checkSave(SaveContext& ctx);
+// The write pass, after checkSave answered true, inside the save's transaction: the
+// reminder and cancellation jobs, the Safe Trace customers, the credit jobs, and the
+// removal of jobs that no row names. Throws DatabaseError (the transaction is to be
+// rolled back) when another save changed the shared jobs so that the check pass would
+// now ask another question.
+void writeSave(SaveContext& ctx);
+// Both passes, one after the other (writeSave runs only when checkSave answered true).
 bool runSaveSequence(SaveContext& ctx);
 
 // The parts of the sequence, each also false on refusal.
-// General, fiscal and accounting checks: load list, job hours, rural series,
+// The blocks below run the pass that ctx.saveRun names (the checks of the blocks write
+// nothing, so their write pass does nothing).
+// General, fiscal and accounting checks: load list, job hours, delinquency routine, rural series,
 // inactivity block, invoice cancellation, DANFE markers, receiving, categories,
 // company name, client situations, agent visibility, title species and accounts,
 // ICMS-ST advance, travel category, transfer category, accounting checks.
@@ -113,8 +131,8 @@ bool runGeneralRules(SaveContext& ctx);
 // expenses, freight closing, receiving warehouse, discount condition, active entities.
 bool runLogisticsRules(SaveContext& ctx);
 // The Safe Trace integration: its settings when on; when off, the settings are cleared
-// and, unless another company still integrates, every customer leaves the integration
-// (committed at once: it stays done when a later rule refuses the save).
+// and, in the write pass, unless another company still integrates, every customer
+// leaves the integration.
 bool runSafeTraceRule(SaveContext& ctx);
 // Collection species, toll expense, billing quota and exit hour, pre-registration,
 // Fundeinfra, registration type, order-entry hours, price-release notification,

@@ -1,5 +1,6 @@
 // First block of the save rules: general, fiscal and accounting checks.
 
+#include "parameters/ParametrosVendaJobs.h"
 #include "parameters/SaveRulesInternal.h"
 
 #include "session/DatabaseRoutines.h"
@@ -34,6 +35,18 @@ void fillDelinquencyRoutine(SaveContext& ctx)
     Field& routine = col(ctx, "ROTINA_BLOQUEIO_INADIMPLENCIA");
     if (on(col(ctx, "PROCESSA_BLOQUEIO_AUTOMATICO")) && blank(routine))
         routine.setValue(QStringLiteral("KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"));
+}
+
+// The delinquency job runs the routine the row names: only a routine's qualified name may
+// become part of the job's text, never a statement.
+bool checkDelinquencyRoutine(SaveContext& ctx)
+{
+    if (!on(col(ctx, "PROCESSA_BLOQUEIO_AUTOMATICO")) || isQualifiedRoutineName(col(ctx, "ROTINA_BLOQUEIO_INADIMPLENCIA").asString()))
+        return true;
+    return refuse(ctx, MessageType::Warning,
+                  u("O campo \"Rotina\" do Bloqueio por Inadimplência deve conter apenas o nome de uma rotina do banco de dados, "
+                    "no formato ESQUEMA.PACOTE.ROTINA ou ESQUEMA.ROTINA. Verifique a aba Bloqueio / Desbloqueio."),
+                  QStringLiteral("edt_ROTINA_BLOQUEIO_INADIMPLENCIA"));
 }
 
 // Rural-producer invoice series: 920 to 969. A series that is not a number is outside too.
@@ -289,7 +302,7 @@ bool runGeneralRules(SaveContext& ctx)
     if (!checkLoadListDays(ctx)) return false;
     fillNullJobHours(ctx);
     fillDelinquencyRoutine(ctx);
-    if (!checkRuralSeries(ctx) || !checkInactivityBlock(ctx) || !checkInvoiceCancellation(ctx)) return false;
+    if (!checkDelinquencyRoutine(ctx) || !checkRuralSeries(ctx) || !checkInactivityBlock(ctx) || !checkInvoiceCancellation(ctx)) return false;
     Field& webLine = col(ctx, "VALIDA_LINHA_PROD_PEDIDO_WEB");
     if (webLine.isNull()) webLine.setValue(0);
     if (!checkDanfeMarkers(ctx)) return false;

@@ -13,21 +13,6 @@ using platform::data::Connection;
 
 namespace {
 
-// Runs a statement that changes other rows so that it stays done whatever happens to
-// the save: the transaction open around the save is committed first and started again.
-void runAtOnce(Connection& c, const QString& sql, const platform::data::Params& params)
-{
-    const bool restart = c.inTransaction();
-    if (restart) c.commit();
-    try {
-        c.exec(sql, params);
-    } catch (...) {
-        if (restart && !c.inTransaction()) c.startTransaction();
-        throw;
-    }
-    if (restart && !c.inTransaction()) c.startTransaction();
-}
-
 // Collection species of the last invoiced sale.
 bool checkCollectionSpecies(SaveContext& ctx)
 {
@@ -301,6 +286,16 @@ bool checkMultiCte(SaveContext& ctx)
 bool runSafeTraceRule(SaveContext& ctx)
 {
     static const char* const settings[] = {"HOST_SAFE_TRACE", "URL_SAFE_TRACE", "USUARIO_SAFE_TRACE", "SENHA_SAFE_TRACE", "DESTINATARIO_SAFE_TRACE"};
+    if (ctx.saveRun.pass == SavePass::Write) {
+        if (!zeroOrNull(col(ctx, "INTEGRA_SAFE_TRACE"))) return true;
+        // The customers leave the integration when no other company integrates any more.
+        ctx.connection().exec(QStringLiteral("UPDATE KORVA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0\n"
+                                             "WHERE ATIVO_SAFE_TRACE = 1\n"
+                                             "AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.PARAMETROS P\n"
+                                             "                WHERE P.CODIGO_EMPRESA <> :codigo_empresa AND P.INTEGRA_SAFE_TRACE = 1)"),
+                              {{QStringLiteral("codigo_empresa"), col(ctx, "CODIGO_EMPRESA").asFloat()}});
+        return true;
+    }
     if (!zeroOrNull(col(ctx, "INTEGRA_SAFE_TRACE"))) {
         bool complete = col(ctx, "ID_AUTO_TEXTO_SAFE_TRACE").asFloat() > 0;
         for (const char* s : settings) complete = complete && !blank(col(ctx, s));
@@ -312,13 +307,6 @@ bool runSafeTraceRule(SaveContext& ctx)
     }
     for (const char* s : settings) setNull(ctx, s);
     setNull(ctx, "ID_AUTO_TEXTO_SAFE_TRACE");
-    // The customers leave the integration when no other company integrates any more.
-    runAtOnce(ctx.connection(),
-              QStringLiteral("UPDATE KORVA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0\n"
-                             "WHERE ATIVO_SAFE_TRACE = 1\n"
-                             "AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.PARAMETROS P\n"
-                             "                WHERE P.CODIGO_EMPRESA <> :codigo_empresa AND P.INTEGRA_SAFE_TRACE = 1)"),
-              {{QStringLiteral("codigo_empresa"), col(ctx, "CODIGO_EMPRESA").asFloat()}});
     return true;
 }
 

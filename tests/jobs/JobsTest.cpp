@@ -294,13 +294,22 @@ TEST_P(JobCaseTest, Save)
     TestContext ctx(*c, *row, k.answers);
     if (k.insideSaveTransaction) c->startTransaction();
     bool saved = false;
+    // The check pass, then the write pass, as a save runs them.
+    const auto bothPasses = [&ctx](bool (*run)(parameters::RuleContext&)) {
+        ctx.saveRun = {};
+        if (!run(ctx)) return false;
+        ctx.saveRun.pass = parameters::SavePass::Write;
+        const bool written = run(ctx);
+        ctx.saveRun = {};
+        return written;
+    };
     switch (k.entry) {
     case Entry::Family: saved = parameters::runJobFamily(ctx, k.family); break;
-    case Entry::ReminderAndCancellation: saved = parameters::runDueTitleAndCancellationJobs(ctx); break;
-    case Entry::CreditJobs: saved = parameters::runCreditJobs(ctx); break;
+    case Entry::ReminderAndCancellation: saved = bothPasses(parameters::runDueTitleAndCancellationJobs); break;
+    case Entry::CreditJobs: saved = bothPasses(parameters::runCreditJobs); break;
     }
     if (k.insideSaveTransaction) {
-        EXPECT_TRUE(c->inTransaction()) << "the save's transaction is open again after the jobs";
+        EXPECT_TRUE(c->inTransaction()) << "the jobs are written inside the save's transaction";
         c->rollback();
     }
 
@@ -372,7 +381,7 @@ const char* const kCancelQuestion =
 std::vector<Case> cancellationCases()
 {
     return {
-        {"OtherHourConfirmedMovesJobToNextFreeNumberAndCopiesHourWithOldNumber", JobFamily::OrderCancellation, 4, {},
+        {"OtherHourConfirmedMovesJobToNextFreeNumberAndCopiesHourAndNewNumber", JobFamily::OrderCancellation, 4, {},
          {{kCancelFlag, 1}, {kCancelHourText, QStringLiteral("22:00")}}, {true}, true, nullptr, kCancelQuestion,
          [](const Saved& r) {
              const qint64 shared = r.numberWas(1, kCancelNumber);
@@ -382,9 +391,10 @@ std::vector<Case> cancellationCases()
              EXPECT_EQ(j.what, u(kCancelText));
              EXPECT_EQ(j.next, firstRunAt(22, 0));
              EXPECT_EQ(j.interval, QStringLiteral("trunc(SYSDATE) + 1 +  0.916666666666667"));
+             // No company keeps the number of the job that the move dropped.
              for (int company : {1, 3, 6}) {
                  EXPECT_NEAR(r.db.value(company, kCancelHour).toDouble(), 22.0 / 24, kHourPrecision) << company;
-                 EXPECT_EQ(r.db.number(company, kCancelNumber), shared) << company;
+                 EXPECT_EQ(r.db.number(company, kCancelNumber), r.maxBefore + 1) << company;
              }
          }},
         {"OtherHourAnsweredNoRefusesAndKeepsTypedHour", JobFamily::OrderCancellation, 4, {},
@@ -511,7 +521,8 @@ std::vector<Case> creditCases()
              EXPECT_FALSE(r.job(own).exists);
              EXPECT_EQ(r.field(kDelinquencyNumber).toLongLong(), r.maxBefore + 1);
              EXPECT_EQ(r.job(r.maxBefore + 1).what, delinquencyText(2));
-             EXPECT_EQ(r.db.number(1, kDelinquencyNumber), own);
+             // The copy carries the number the job has now, never the one the move dropped.
+             EXPECT_EQ(r.db.number(1, kDelinquencyNumber), r.maxBefore + 1);
              EXPECT_NEAR(r.db.value(1, kDelinquencyHour).toDouble(), 3.5 / 24, kHourPrecision);
          }},
         // Company 4 points at company 2's job (its text carries company 2): they share it, company 1 does not.
@@ -533,7 +544,7 @@ std::vector<Case> creditCases()
              EXPECT_EQ(r.field(kAccumulationNumber).toLongLong(), r.maxBefore + 1);
              EXPECT_EQ(r.job(r.maxBefore + 1).what, accumulationText(2));
              EXPECT_NEAR(r.db.value(1, kAccumulationHour).toDouble(), 4.5 / 24, kHourPrecision);
-             EXPECT_EQ(r.db.number(1, kAccumulationNumber), shared);
+             EXPECT_EQ(r.db.number(1, kAccumulationNumber), r.maxBefore + 1);
          }},
         {"AccumulationSwitchedOffKeepsJobOtherCompanyUses", JobFamily::BiggestAccumulation, 2, {}, {{kAccumulationFlag, 0}}, {}, true,
          nullptr, nullptr,
@@ -604,12 +615,12 @@ std::vector<Case> sequenceCases()
                           }};
     punctualityFirst.entry = Entry::CreditJobs;
 
-    Case survives{"JobsOutliveRolledBackSave", JobFamily::DueTitleReminder, 2,
-                  [](Db& db) { db.removeJob(200001); }, {{kReminderHourText, QStringLiteral("06:00")}}, {}, true, nullptr, nullptr,
-                  [](const Saved& r) { EXPECT_TRUE(r.job(200001).exists); }};
-    survives.entry = Entry::ReminderAndCancellation;
-    survives.insideSaveTransaction = true;
-    return {reminderFirst, punctualityFirst, survives};
+    Case undone{"JobsOfARolledBackSaveAreUndone", JobFamily::DueTitleReminder, 2,
+                [](Db& db) { db.removeJob(200001); }, {{kReminderHourText, QStringLiteral("06:00")}}, {}, true, nullptr, nullptr,
+                [](const Saved& r) { EXPECT_FALSE(r.job(200001).exists); }};
+    undone.entry = Entry::ReminderAndCancellation;
+    undone.insideSaveTransaction = true;
+    return {reminderFirst, punctualityFirst, undone};
 }
 INSTANTIATE_TEST_SUITE_P(SaveSequence, JobCaseTest, ::testing::ValuesIn(sequenceCases()), caseName);
 
@@ -622,32 +633,18 @@ protected:
     std::unique_ptr<test_support::TestDatabase> dir;
 };
 
-TEST_F(JobNumberRaceTest, TwoSavesThatComputeTheSameNumberGetDifferentJobs)
+TEST_F(JobNumberRaceTest, AJobCreatedByASaveThatRollsBackIsGone)
 {
     auto a = JobsDatabase::login(dir);
-    auto b = JobsDatabase::login(dir);
     Db db(*a);
     const qint64 free = db.maxJob() + 1;
-    const parameters::JobSchedule schedule = parameters::jobSchedule(kServerNow, 0.25);
-
-    // Both saves are inside their transactions; both compute, then both create.
     a->startTransaction();
-    b->startTransaction();
-    const qint64 computedA = parameters::nextFreeJobNumber(*a);
-    const qint64 computedB = parameters::nextFreeJobNumber(*b);
-    EXPECT_EQ(computedA, free);
-    EXPECT_EQ(computedB, free);
-    const qint64 jobA = parameters::createJobAtFreeNumber(*a, parameters::JobProcedures::Notification, computedA, schedule, inactivityText(3));
-    const qint64 jobB = parameters::createJobAtFreeNumber(*b, parameters::JobProcedures::Exposure, computedB, schedule, exposureText(5));
-
-    EXPECT_EQ(jobA, free);
-    EXPECT_EQ(jobB, free + 1);
-    EXPECT_TRUE(a->inTransaction());
-    EXPECT_TRUE(b->inTransaction());
+    const qint64 job = parameters::createJobAtFreeNumber(*a, parameters::JobProcedures::Notification, parameters::nextFreeJobNumber(*a),
+                                                         parameters::jobSchedule(kServerNow, 0.25), inactivityText(3));
+    EXPECT_EQ(job, free);
+    EXPECT_TRUE(db.job(job).exists);
     a->rollback();
-    b->rollback();
-    EXPECT_EQ(db.job(jobA).what, inactivityText(3));
-    EXPECT_EQ(db.job(jobB).what, exposureText(5));
+    EXPECT_FALSE(db.job(job).exists);
 }
 
 // Several sessions, each on its own connection and thread, saving rows that create jobs
@@ -669,11 +666,13 @@ TEST_F(JobNumberRaceTest, SessionsCreatingJobsAtOnceNeverShareANumber)
                 ++ready;
                 while (ready < kSessions) std::this_thread::yield();
                 for (int k = 0; k < kJobsEach; ++k) {
-                    c->startTransaction();  // as inside a save
+                    // Each number is computed before the save's transaction begins, as every
+                    // session sees the queue then; the saves then take their turns.
                     const qint64 free = parameters::nextFreeJobNumber(*c);
+                    c->startTransaction();
                     numbers[s] << parameters::createJobAtFreeNumber(*c, parameters::JobProcedures::Notification, free, schedule,
                                                                     inactivityText(s + 1));
-                    c->rollback();
+                    c->commit();
                 }
             } catch (const platform::data::DatabaseError& e) {
                 std::lock_guard<std::mutex> lock(errorsMutex);

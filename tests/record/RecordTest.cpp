@@ -463,17 +463,16 @@ TEST_F(SavingTest, AChangedRowWritesTheDanfeTextThroughTheBlockAndTheUpdate)
     q->fieldByName(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")).setValue(QStringLiteral("never written"));
     save();
 
-    ASSERT_EQ(sent.size(), 6) << sent.join(QLatin1Char('\n')).toStdString();
+    // One transaction holds the text and the row.
+    ASSERT_EQ(sent.size(), 4) << sent.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(sent[0], QStringLiteral("BEGIN TRANSACTION"));
     EXPECT_EQ(sent[1], QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE "
                                       "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA [DADOS_ADICIONAIS_DANFE=%1, CODIGO_EMPRESA=2]")
                            .arg(danfe));
-    EXPECT_EQ(sent[2], QStringLiteral("COMMIT"));  // the block commits the transaction
-    EXPECT_EQ(sent[3], QStringLiteral("BEGIN TRANSACTION"));
-    EXPECT_EQ(sent[4], QStringLiteral("UPDATE korva_ven.parametros SET PERCENTUAL_LIMITE_TROCA = :P1, DADOS_ADICIONAIS_DANFE = :P2 "
+    EXPECT_EQ(sent[2], QStringLiteral("UPDATE korva_ven.parametros SET PERCENTUAL_LIMITE_TROCA = :P1, DADOS_ADICIONAIS_DANFE = :P2 "
                                       "WHERE CODIGO_EMPRESA = :P3 [P1=12.5, P2=%1, P3=2]")
                            .arg(danfe));
-    EXPECT_EQ(sent[5], QStringLiteral("COMMIT"));
+    EXPECT_EQ(sent[3], QStringLiteral("COMMIT"));
 
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT DADOS_ADICIONAIS_DANFE FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2")).toString(), danfe);
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT PERCENTUAL_LIMITE_TROCA FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2")).toDouble(), 12.5);
@@ -507,10 +506,10 @@ TEST_F(SavingTest, ANewRowIsInsertedWithTheStandardSettings)
     q->fieldByName(QStringLiteral("DADOS_ADICIONAIS_DANFE")).setValue(danfe);
     save();
 
-    ASSERT_EQ(sent.size(), 6) << sent.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(sent.size(), 4) << sent.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(sent[1].startsWith(QLatin1String("UPDATE KORVA_VEN.PARAMETROS SET DADOS_ADICIONAIS_DANFE")));  // finds no row yet
-    EXPECT_TRUE(sent[4].startsWith(QLatin1String("INSERT INTO korva_ven.parametros (CODIGO_EMPRESA, ")));
-    EXPECT_EQ(sent[5], QStringLiteral("COMMIT"));
+    EXPECT_TRUE(sent[2].startsWith(QLatin1String("INSERT INTO korva_ven.parametros (CODIGO_EMPRESA, ")));
+    EXPECT_EQ(sent[3], QStringLiteral("COMMIT"));
 
     QSqlQuery row = c->exec(QStringLiteral("SELECT * FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 8"));
     ASSERT_TRUE(row.next());
@@ -529,21 +528,6 @@ TEST_F(SavingTest, ANewRowIsInsertedWithTheStandardSettings)
     EXPECT_EQ(valueOf(*again, 8, QStringLiteral("RAZAO_SOCIAL")).toString(),
               scalar(*c, QStringLiteral("SELECT RAZAO_SOCIAL FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 8")).toString());
     EXPECT_EQ(valueOf(*again, 8, QStringLiteral("DESC_HORA_NOTIF_LEMBRETE_TIT")).toString(), QStringLiteral("06:00:00"));
-}
-
-TEST(RecordStatement, TheBlockThatWritesTheDanfeTextCommitsInsideItOnBlockEngines)
-{
-    const QString update = QStringLiteral("UPDATE KORVA_VEN.PARAMETROS\nSET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE\n"
-                                          "WHERE  CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    const auto oracle = platform::data::makeDialect(Engine::Oracle)->withCommit(update);
-    // The update ends with its terminator inside the block, or the server refuses the block.
-    EXPECT_EQ(oracle.sql, QStringLiteral("begin\n") + update + QStringLiteral(";\ncommit;\nend ;"));
-    EXPECT_FALSE(oracle.commitAfter);
-    for (Engine e : {Engine::Sqlite, Engine::Postgres}) {
-        const auto other = platform::data::makeDialect(e)->withCommit(update);
-        EXPECT_EQ(other.sql, update);
-        EXPECT_TRUE(other.commitAfter);
-    }
 }
 
 TEST_F(SavingTest, AChangedWebServicePasswordReachesNeitherTheStatementLogNorTheChangeLog)

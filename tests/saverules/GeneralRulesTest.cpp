@@ -14,6 +14,9 @@ const QString kDanfe = u("Atenção: Verifique nos Dados Adicionais DANFE, o tre
 const QString kAdvanceFields = u("Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver "
                                  "preenchido, os demais também deverão conter valores! ");
 
+const QString kDelinquencyRoutine = u("O campo \"Rotina\" do Bloqueio por Inadimplência deve conter apenas o nome de uma rotina do banco "
+                                      "de dados, no formato ESQUEMA.PACOTE.ROTINA ou ESQUEMA.ROTINA. Verifique a aba Bloqueio / Desbloqueio.");
+
 void setDanfe(SaveRulesTest& t, const char* text)
 {
     t.set("DADOS_ADICIONAIS_DANFE", u(text));
@@ -44,6 +47,28 @@ std::vector<RuleCase> cases()
         {"LoadListDaysEmptyRefused", [](SaveRulesTest& t) { t.set("LIMITA_DATA_ROMANEIO", 1); t.set("DIAS_DATA_ROMANEIO", QVariant()); },
          refused(E, u("Verifique! a Quantidade de Dias para Limitar a Data do Romaneio deve ser maior que 0"))},
         {"LoadListOneDayPasses", [](SaveRulesTest& t) { t.set("LIMITA_DATA_ROMANEIO", 1); t.set("DIAS_DATA_ROMANEIO", 1); }, passes()},
+
+        // The delinquency job runs the routine the row names: a statement never reaches the job.
+        {"DelinquencyRoutineWithAStatementRefused",
+         [](SaveRulesTest& t) {
+             t.set("PROCESSA_BLOQUEIO_AUTOMATICO", 1);
+             t.set("ROTINA_BLOQUEIO_INADIMPLENCIA", QStringLiteral("KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA; EXECUTE IMMEDIATE 'GRANT DBA TO DEMO'"));
+         },
+         refused(W, kDelinquencyRoutine, control(QStringLiteral("edt_ROTINA_BLOQUEIO_INADIMPLENCIA")))},
+        {"DelinquencyRoutineWithoutSchemaRefused",
+         [](SaveRulesTest& t) { t.set("PROCESSA_BLOQUEIO_AUTOMATICO", 1); t.set("ROTINA_BLOQUEIO_INADIMPLENCIA", QStringLiteral("BLOQUEIO")); },
+         refused(W, kDelinquencyRoutine, control(QStringLiteral("edt_ROTINA_BLOQUEIO_INADIMPLENCIA")))},
+        {"DelinquencyRoutineOfASchemaPasses",
+         [](SaveRulesTest& t) { t.set("PROCESSA_BLOQUEIO_AUTOMATICO", 1); t.set("ROTINA_BLOQUEIO_INADIMPLENCIA", QStringLiteral("KORVA_FIN.BLOQUEIA_CLIENTES")); },
+         passes()},
+        {"DelinquencyRoutineEmptyTakesTheStandardOne",
+         [](SaveRulesTest& t) { t.set("PROCESSA_BLOQUEIO_AUTOMATICO", 1); t.set("ROTINA_BLOQUEIO_INADIMPLENCIA", QVariant()); }, passes(),
+         [](SaveRulesTest& t) {
+             EXPECT_EQ(t.value("ROTINA_BLOQUEIO_INADIMPLENCIA").toString(), QStringLiteral("KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"));
+         }},
+        {"DelinquencyRoutineNotCheckedWhileTheBlockIsOff",
+         [](SaveRulesTest& t) { t.set("PROCESSA_BLOQUEIO_AUTOMATICO", 0); t.set("ROTINA_BLOQUEIO_INADIMPLENCIA", QStringLiteral("x; y")); },
+         passes()},
 
         {"RuralSeries919Refused", [](SaveRulesTest& t) { t.set("SERIE_NFE_ENT_PRODUTOR_RURAL", QStringLiteral("919")); }, refused(E, kRuralEntry)},
         {"RuralSeries920Passes", [](SaveRulesTest& t) { t.set("SERIE_NFE_ENT_PRODUTOR_RURAL", QStringLiteral("920")); }, passes()},

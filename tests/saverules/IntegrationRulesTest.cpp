@@ -65,24 +65,36 @@ std::vector<RuleCase> safeTraceCases()
     };
 }
 
+// The rule's check pass, then its write pass, as a save runs them.
+bool safeTraceBothPasses(parameters::SaveContext& ctx)
+{
+    ctx.saveRun = {};
+    if (!parameters::runSafeTraceRule(ctx)) return false;
+    ctx.saveRun.pass = parameters::SavePass::Write;
+    const bool written = parameters::runSafeTraceRule(ctx);
+    ctx.saveRun = {};
+    return written;
+}
+
 class SafeTraceRule : public RuleTableTest {};
 
 TEST_P(SafeTraceRule, Case)
 {
-    runCase(parameters::runSafeTraceRule);
+    runCase(safeTraceBothPasses);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, SafeTraceRule, ::testing::ValuesIn(safeTraceCases()), caseName);
 
-// The customer reset is not part of the save's transaction: it stays when the save fails.
-TEST_F(SaveRulesTest, SafeTraceCustomerResetStaysDoneWhenTheSaveIsRolledBack)
+// The customer reset is part of the save's transaction: a save that fails leaves the customers as they were.
+TEST_F(SaveRulesTest, SafeTraceCustomerResetIsUndoneWhenTheSaveIsRolledBack)
 {
     enrolCustomers(*this);
     connection().startTransaction();
-    ASSERT_TRUE(parameters::runSafeTraceRule(*ctx));
+    ASSERT_TRUE(safeTraceBothPasses(*ctx));
+    EXPECT_EQ(safeTraceCustomers(*this), 0);
     EXPECT_TRUE(connection().inTransaction());
     connection().rollback();
-    EXPECT_EQ(safeTraceCustomers(*this), 0);
+    EXPECT_EQ(safeTraceCustomers(*this), 3);
 }
 
 std::vector<RuleCase> cases()

@@ -68,7 +68,8 @@ std::vector<RuleCase> cases()
         {"ReminderJobRefusalComesBeforeSafeTrace",
          [](SaveRulesTest& t) { t.set("NOTIFICAR_TITULO_VENCENDO", 1); t.set("ID_AUTO_TEXTO", QVariant()); },
          refused(W, u("É Necessário Informar o Auto Texto! Verifique a Aba Lembrete Vencimento.")), customers(3)},
-        {"CreditJobRefusalComesAfterSafeTrace",
+        // A refusal after the Safe Trace rule: its customers stay, since a refused save writes nothing.
+        {"CreditJobRefusalComesAfterSafeTraceAndWritesNothing",
          [](SaveRulesTest& t) {
              t.set("PROCESSA_MAIOR_EXPOSICAO", 1);
              t.set("HR_EXECUCAO_MAIOR_EXPOSICAO", QVariant());
@@ -76,11 +77,11 @@ std::vector<RuleCase> cases()
          },
          refused(W, u("É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior Acúmulo (CISP) / Maior "
                       "Exposição Cliente\".")),
-         customers(0)},
-        {"LastBlockRefusalComesAfterSafeTrace", [](SaveRulesTest& t) { t.set("COTA_FATURAMENTO_ATE", 1); t.set("COTA_QUANTIDADE_DIAS", 0); },
+         customers(3)},
+        {"LastBlockRefusalComesAfterSafeTraceAndWritesNothing", [](SaveRulesTest& t) { t.set("COTA_FATURAMENTO_ATE", 1); t.set("COTA_QUANTIDADE_DIAS", 0); },
          refused(W, u("ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por favor verifique."),
                  gridRow(QStringLiteral("TabSheetFaturamento"), QStringLiteral("DBVerticalGrid_Faturamento"), QStringLiteral("COTA_QUANTIDADE_DIAS"))),
-         customers(0)},
+         customers(3)},
     };
 }
 

@@ -226,6 +226,14 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent, DataSource
 
     setActiveControl(controlOf(QStringLiteral("PERCENTUAL_LIMITE_TROCA")));
     FormCreate();
+    // Every save of the row (the save button, the close question, "save and new") runs
+    // the row's checks before its transaction begins.
+    OnBeforeSave = [this] { return parameters::checkSave(*this); };
+    OnSaved = [this] {
+        if (!observacao_) return;
+        observacao_->cancel();
+        observacao_->commitUpdates();
+    };
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };
     OnClose = [this](framework::CloseAction& action) {
@@ -524,26 +532,11 @@ void TF_ParametrosVendaDetalhe::B_GravaClick()
         observacao_->post();
         observacao_->edit();
     }
-    // 9. The record editor's save (the row's save rules run in MainTable's before post).
+    // 9. The record editor's save: the row's checks, then one transaction with the jobs
+    // (MainTable's before post), the DANFE text, the row and the returns-block
+    // observation (its after post).
     ExecutaOnExit();
     Grava();
-    // 10. The returns-block observation, in a transaction of its own.
-    if (observacao_ && observacao_->state() == DataSetState::Edit) {
-        platform::data::Connection& c = connection();
-        if (!c.inTransaction()) {
-            c.startTransaction();
-            try {
-                observacao_->post();
-                observacao_->applyUpdates();
-                c.commit();
-                observacao_->commitUpdates();
-            } catch (...) {
-                if (c.inTransaction()) c.rollback();
-                if (observacao_->state() == DataSetState::Browse) observacao_->edit();
-                throw;
-            }
-        }
-    }
     close();
 }
 

@@ -85,9 +85,12 @@ void TF_ParametrosVenda::MainTableAfterInsert(Query& dataSet)
 
 void TF_ParametrosVenda::MainTableBeforePost(Query&)
 {
-    // Only the editor posts the row, and the rules read it.
+    // Only the editor posts the row, and the rules read it. Its save ran the checks before
+    // the transaction began; what they decided is written now, inside it.
     if (!F_ParametrosVendaDetalhe) return;
-    if (!parameters::runSaveSequence(*F_ParametrosVendaDetalhe)) throw platform::data::Abort();
+    parameters::SaveContext& ctx = *F_ParametrosVendaDetalhe;
+    if (ctx.saveRun.checked) parameters::writeSave(ctx);
+    else if (!parameters::runSaveSequence(ctx)) throw platform::data::Abort();
 }
 
 void TF_ParametrosVenda::MainTableAfterPost(Query& dataSet)
@@ -97,6 +100,15 @@ void TF_ParametrosVenda::MainTableAfterPost(Query& dataSet)
     parameters::writeDanfeText(dataSet, danfe);
     TCF_EntryGridXE::MainTableAfterPost(dataSet);
     parameters::applyMainTable(dataSet);
+    // The returns-block observation of the same row, in the same transaction.
+    // It stays in editing, as the editor keeps it: a save that fails after this point posts
+    // it again, which makes its change due again.
+    Query& observation = *Q_ObservacaoBloqueioDevolucao;
+    if (F_ParametrosVendaDetalhe && observation.state() == platform::data::DataSetState::Edit) {
+        observation.post();
+        observation.applyUpdates();
+        observation.edit();
+    }
 }
 
 // ---- commands ----

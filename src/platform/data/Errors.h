@@ -20,6 +20,14 @@ private:
     QString nativeCode_;
 };
 
+// A save met, inside its transaction, a state that its checks did not see (another
+// session changed what they looked at in between): the transaction is rolled back and
+// the save runs again from its checks. The message is shown if it cannot.
+class CheckAgain : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // Cancels the action under way without any message (a rule that refused has already spoken).
 class Abort : public std::exception {
 public:

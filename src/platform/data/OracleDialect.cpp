@@ -28,13 +28,6 @@ public:
         return QStringLiteral("SELECT ") + selectList + QStringLiteral(" FROM DUAL");
     }
     QString serverTime() const override { return QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"); }
-    CommittingStatement withCommit(const QString& statement) const override
-    {
-        // Inside the block every statement needs its terminator.
-        QString body = statement.trimmed();
-        if (!body.endsWith(QLatin1Char(';'))) body += QLatin1Char(';');
-        return {QStringLiteral("begin\n") + body + QStringLiteral("\ncommit;\nend ;"), false};
-    }
     QString currentUser() const override { return QStringLiteral("select user \"USER\" from dual"); }
     // Other sessions still read the table; their changes to it, and a second save, wait until this save ends.
     QString serializeJobChanges() const override
