@@ -1,6 +1,7 @@
 #include "suite/Database.h"
 
 #include "platform/data/Dialect.h"
+#include "platform/data/SqliteSupport.h"
 #include "suite/objects/PasswordHash.h"
 #include "suite/objects/StoredObjects.h"
 #include "suite/objects/postgres/PostgresObjects.h"
@@ -99,6 +100,11 @@ void storeRolePassword(Connection& c, const QString& role, const QString& passwo
 QString setupParameter()
 {
     return objects::setupParameter();
+}
+
+void createEmbeddedDatabase(const QString& path)
+{
+    platform::data::sqlite::createDatabase(path);
 }
 
 void installEmbeddedObjects()

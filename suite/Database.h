@@ -35,6 +35,12 @@ struct UserOptions {
 // that createSchema can run on it. A database that has users always checks the login.
 QString setupParameter();
 
+// Creates the files of a new, empty embedded database at PATH: the main file and the
+// schema files beside it, readable by their owner only. Connections open only databases
+// that exist, so this comes before the first connection (with setupParameter) that runs
+// createSchema. Throws DatabaseError, also when any of the files exists already.
+void createEmbeddedDatabase(const QString& path);
+
 // Registers the stored objects on every embedded connection that opens from now on
 // (and checks its login). Idempotent; call once before opening connections.
 void installEmbeddedObjects();

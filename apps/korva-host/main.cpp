@@ -10,6 +10,8 @@
 // application role's password.
 
 #include "host/ParametrosVenda.h"
+#include "platform/data/Errors.h"
+#include "session/Secrets.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -105,10 +107,6 @@ int main(int argc, char** argv)
     QString user = parser.value(userOpt);
     QString password = parser.value(passwordOpt);
     QString credentials = parser.value(credentialsOpt);
-    if (!credentials.isEmpty() && !QFileInfo::exists(credentials)) {
-        fail(QStringLiteral("o arquivo de credenciais %1 não existe.").arg(credentials));
-        return 1;
-    }
     if (server.isEmpty()) {
         const QString database = demoDatabase();
         if (!QFileInfo::exists(database)) {
@@ -119,11 +117,16 @@ int main(int argc, char** argv)
         if (credentials.isEmpty()) credentials = credentialsFileOf(database);
     }
     if (!credentials.isEmpty()) {
+        try {
+            session::requirePrivateCredentialsFile(credentials);
+        } catch (const platform::data::DatabaseError& e) {
+            fail(e.message());
+            return 1;
+        }
         const QMap<QString, QString> login = readCredentials(credentials);
         if (user.isEmpty()) user = login.value(QStringLiteral("USER NAME"));
         if (password.isEmpty()) password = login.value(QStringLiteral("PASSWORD"));
-        if (qEnvironmentVariableIsEmpty("KORVA_ROLE_PASSWORD") && qEnvironmentVariableIsEmpty("KORVA_CREDENTIALS")
-            && QFileInfo::exists(credentials))
+        if (qEnvironmentVariableIsEmpty("KORVA_ROLE_PASSWORD") && qEnvironmentVariableIsEmpty("KORVA_CREDENTIALS"))
             qputenv("KORVA_CREDENTIALS", QFile::encodeName(credentials));
     }
 

@@ -7,6 +7,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
+#include "session/Secrets.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
 
@@ -144,6 +145,7 @@ int info(const QStringList& args)
         credentialsFile = files.credentials;
         serverName = QStringLiteral("sqlite:") + files.main;
     }
+    session::requirePrivateCredentialsFile(credentialsFile);
     const suite::Credentials credentials = suite::demo::readCredentials(credentialsFile);
     suite::installEmbeddedObjects();
     Connection c(QStringLiteral("KorvaSuiteInfo"));
@@ -151,8 +153,7 @@ int info(const QStringList& args)
     c.settings().userName = credentials.demoUser;
     c.settings().password = credentials.demoPassword;
     c.open();
-    const platform::data::Statement role = c.dialect().enableRole(QStringLiteral("KORVA_USER"), credentials.rolePassword);
-    c.exec(role.sql, role.params);
+    c.dialect().enableRoleOn(c, QStringLiteral("KORVA_USER"), credentials.rolePassword);
 
     struct Count {
         const char* label;

@@ -7,6 +7,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "platform/data/SqliteSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -132,6 +133,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
     try {
+        platform::data::sqlite::createDatabase(dir.path() + QStringLiteral("/main.db"));
         Connection c;
         c.settings().serverName = QStringLiteral("sqlite:") + dir.path() + QStringLiteral("/main.db");
         c.open();

@@ -29,6 +29,7 @@ Times measure(int companies)
     Times t;
     QTemporaryDir dir;
     {
+        suite::createEmbeddedDatabase(dir.filePath(QStringLiteral("parts.db")));
         Connection c(QStringLiteral("Bench"));
         c.settings().serverName = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("parts.db"));
         c.settings().params.insert(suite::setupParameter(), QStringLiteral("1"));

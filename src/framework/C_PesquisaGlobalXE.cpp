@@ -3,6 +3,7 @@
 #include "framework/C_Global_FormXE.h"
 #include "framework/SqlText.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Dialect.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrid.h"
@@ -31,6 +32,12 @@ const char* const kComparisons[] = {"Iniciado", "Finalizado", "Contendo", "=", "
 bool isRowId(const QString& name)
 {
     return name.toUpper() == QLatin1String("ROWID");
+}
+
+bool isText(platform::data::FieldType type)
+{
+    using platform::data::FieldType;
+    return type == FieldType::String || type == FieldType::Memo || type == FieldType::Unknown || type == FieldType::Blob;
 }
 
 }  // namespace
@@ -185,6 +192,9 @@ QVariant TF_PesquisaGlobalXE::Open(const QString& SQL, int ResultField, int Defa
     if (!OrderField.isEmpty()) lines << QStringLiteral("ORDER BY ") + quotedIdentifier(OrderField.trimmed());
     query->setSqlLines(lines);
     reopen();
+    nonTextColumns_.clear();
+    for (const platform::data::Field* f : cdsMain->fields())
+        if (!isText(f->type())) nonTextColumns_ << f->name();
 
     if (Style == pgWordSearch) {
         B_Localiza->show();
@@ -236,7 +246,11 @@ void TF_PesquisaGlobalXE::B_LocalizaClick()
     lines.erase(lines.begin() + whereAt, lines.begin() + orderAt);
 
     // Only a name of the dialog's own column list goes into the text; the value is bound.
-    const QString column = quotedIdentifier(ComboBox1->currentText());
+    const QString name = ComboBox1->currentText();
+    QString column = quotedIdentifier(name);
+    const int comparison = ComboBox2->currentIndex();
+    const bool comparedAsText = !RadioIdentico->isChecked() || comparison == Iniciado || comparison == Finalizado || comparison == Contendo;
+    if (comparedAsText && nonTextColumns_.contains(name)) column = connection()->dialect().asText(column);
     QString expression = column;
     QString value = Word_Search->text().trimmed();
     if (RadioMaiuscula->isChecked()) {
@@ -248,7 +262,7 @@ void TF_PesquisaGlobalXE::B_LocalizaClick()
     }
     const QString param = QLatin1Char(':') + searchParamName();
     QString condition;
-    switch (ComboBox2->currentIndex()) {
+    switch (comparison) {
     case Iniciado:
         condition = QStringLiteral("LIKE ") + param;
         value = value + QLatin1Char('%');
@@ -262,7 +276,7 @@ void TF_PesquisaGlobalXE::B_LocalizaClick()
         value = QLatin1Char('%') + value + QLatin1Char('%');
         break;
     default: {
-        const int op = qBound(int(Igual), ComboBox2->currentIndex(), int(Diferente));
+        const int op = qBound(int(Igual), comparison, int(Diferente));
         condition = QString::fromLatin1(kComparisons[op]) + QLatin1Char(' ') + param;
         break;
     }

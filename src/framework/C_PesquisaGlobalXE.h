@@ -8,6 +8,7 @@
 #include "framework/Controls.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QVariant>
 
 class QComboBox;
@@ -100,6 +101,9 @@ private:
     void reopen();
 
     platform::data::Connection* connection_ = nullptr;
+    // Columns of the current call that hold numbers or dates: text functions and LIKE
+    // read them as text.
+    QStringList nonTextColumns_;
 };
 
 // The dialog every look-up opens (created when the library loads).

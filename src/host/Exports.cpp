@@ -49,6 +49,18 @@ __attribute__((constructor)) void loadLibrary() noexcept
     loadFailure() = lastError();
 }
 
+// Runs when the library is unloaded (dlclose, or the end of the process), also when the
+// host never called LibExit: the host's application would otherwise keep windows and an
+// event filter whose code is gone.
+__attribute__((destructor)) void unloadLibrary() noexcept
+{
+    try {
+        host::unloadLibrary();
+    } catch (...) {
+        // Nothing may reach a host that is unloading the library.
+    }
+}
+
 }  // namespace
 
 extern "C" {

@@ -3,7 +3,9 @@
 #include "framework/C_PesquisaGlobal7.h"
 #include "framework/C_PesquisaGlobalXE.h"
 #include "parameters/ui/U_ParametrosVenda.h"
+#include "platform/data/DisplayFormat.h"
 #include "platform/data/Errors.h"
+#include "platform/data/SqliteSupport.h"
 #include "session/DatabaseRoutines.h"
 #include "session/HostSettings.h"
 #include "session/Interaction.h"
@@ -15,7 +17,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLocale>
+#include <QThread>
 #include <QVector>
+
+#include <dlfcn.h>
 
 #include <memory>
 #include <utility>
@@ -108,6 +113,48 @@ QWidget* createListForm()
     return new parameters_ui::TF_ParametrosVenda(nullptr, &requireConnected().DBXConnection);
 }
 
+// The library's objects go before the host's application object ends (it runs this
+// first), since no window may outlive it.
+void releaseAtApplicationEnd()
+{
+    releaseLibrary();
+}
+
+// The application's end routines are kept by Qt, which outlives this code: the routine
+// is registered once per application object and removed whenever the library is released.
+void watchApplicationEnd()
+{
+    if (!QCoreApplication::instance()) return;
+    qRemovePostRoutine(&releaseAtApplicationEnd);
+    qAddPostRoutine(&releaseAtApplicationEnd);
+}
+
+// True when the object's class is compiled into this library.
+bool classOfThisLibrary(const QObject* object)
+{
+    Dl_info mine{};
+    Dl_info its{};
+    static const int anchor = 0;
+    if (!::dladdr(&anchor, &mine) || !::dladdr(object->metaObject(), &its)) return false;
+    return mine.dli_fbase == its.dli_fbase;
+}
+
+// Windows and application children made by this library's code that no list keeps, and
+// deletions still pending: after the unload their code would be gone.
+void releaseStrays()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    QList<QObject*> strays;
+    if (qobject_cast<QApplication*>(app))
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (classOfThisLibrary(w)) strays << w;
+    for (QObject* o : app->children())
+        if (classOfThisLibrary(o)) strays << o;
+    for (QObject* o : std::as_const(strays)) delete o;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void traceCompany(const char* entryPoint)
 {
     if (qEnvironmentVariableIsEmpty("KORVA_SESSION_TRACE")) return;
@@ -120,6 +167,7 @@ void initializeLibrary()
 {
     suite::installEmbeddedObjects();
     if (!session::Global_Library) session::Global_Library = new session::TGlobal_Library();
+    watchApplicationEnd();
     // Dates in texts are day/month/year throughout the library.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
@@ -132,6 +180,7 @@ bool ensureApplication()
     static char* argv[] = {name, nullptr};
     if (displayAvailable()) ownApplication = new QApplication(argc, argv);
     else ownApplication = new QCoreApplication(argc, argv);
+    watchApplicationEnd();
     return true;
 }
 
@@ -155,14 +204,38 @@ void DBSyncXE(const QString& settings)
     ensureApplication();
     createSearchDialogs();
     session::TGlobal_Library& s = requireSession();
+    // Settings that cannot work are refused before the connection is touched.
+    const QMap<QString, QString> values = session::parseHostSettings(settings);
+    if (values.value(session::kServerName).trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("SERVER NAME não informado: indique o banco de dados (sqlite:CAMINHO, "
+                                           "postgresql://usuário@servidor:porta/banco ou o nome do serviço Oracle)."));
+    const QString companyText = values.value(session::kDefaultCompany);
+    double company = 0;
+    if (!companyText.isEmpty()) {
+        if (!platform::data::parseNumber(companyText.trimmed(), company))
+            throw DatabaseError(QStringLiteral("Empresa padrão (DEFAULT COMPANY) inválida: \"%1\" não é o código de uma empresa.")
+                                    .arg(companyText));
+        if (const QString why = session::companyCodeRefusal(company); !why.isEmpty())
+            throw DatabaseError(QStringLiteral("Empresa padrão (DEFAULT COMPANY) recusada. ") + why);
+    }
     session::applyHostSettings(s.DBXConnection.settings(), settings);
     s.DBXConnection.open();
+    // Only the session tells whether the group has the company and the login may use it.
+    if (!companyText.isEmpty()) {
+        if (const QString why = session::companyRefusal(company); !why.isEmpty()) {
+            s.DBXConnection.close();
+            throw DatabaseError(QStringLiteral("Empresa padrão (DEFAULT COMPANY) recusada. ") + why);
+        }
+    }
     traceCompany("DBSyncXE");
 }
 
 void SetEmpresa(double empresa)
 {
-    requireConnected().SetEmpresa(empresa);
+    session::TGlobal_Library& s = requireConnected();
+    // A refused company leaves the session on the one it had.
+    if (const QString why = session::companyRefusal(empresa); !why.isEmpty()) throw DatabaseError(why);
+    s.SetEmpresa(empresa);
     traceCompany("SetEmpresa");
 }
 
@@ -208,6 +281,12 @@ void Ex_F_ParametrosVenda(std::int32_t modalFlag)
 
 void LibExit()
 {
+    releaseLibrary();
+}
+
+void releaseLibrary()
+{
+    qRemovePostRoutine(&releaseAtApplicationEnd);
     // List windows cannot outlive the library's code.
     for (const QPointer<QWidget>& w : std::as_const(keptListForms)) delete w.data();
     keptListForms.clear();
@@ -218,6 +297,23 @@ void LibExit()
         delete ownApplication;
         ownApplication = nullptr;
     }
+}
+
+void unloadLibrary()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) return;  // nothing of Qt may be touched from here
+    if (app) {
+        releaseLibrary();
+        releaseStrays();
+    } else {
+        // The host's application went first and took the windows with it (see
+        // releaseAtApplicationEnd); a session that never connected may remain.
+        qRemovePostRoutine(&releaseAtApplicationEnd);
+        delete session::Global_Library;
+        session::Global_Library = nullptr;
+    }
+    platform::data::sqlite::releaseFileLayer();
 }
 
 QWidget* F_ParametrosVenda()

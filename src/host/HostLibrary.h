@@ -31,6 +31,14 @@ void Ex_F_ParametrosVenda(std::int32_t modalFlag);
 // Frees what the library created.
 void LibExit();
 
+// What LibExit does; safe to repeat, and run by itself when the host's application
+// object ends before LibExit was called.
+void releaseLibrary();
+// Runs when the library is unloaded, whether or not LibExit ran: nothing of its code may
+// stay reachable from the host's process (windows, event filters, application children,
+// pending deletions, the embedded engine's file layer).
+void unloadLibrary();
+
 bool isModalFlag(std::int32_t flag);
 
 // True when the server clock is within 0.125 day (three hours) of the local clock,

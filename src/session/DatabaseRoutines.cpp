@@ -6,8 +6,11 @@
 #include "session/Interaction.h"
 #include "session/U_Global_Library.h"
 
-#include <QSysInfo>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QSysInfo>
+
+#include <cmath>
 
 namespace session {
 
@@ -99,6 +102,34 @@ qint32 EmpresaAtual()
     q.setSql(c.dialect().currentCompany());
     Field* f = firstValue(q);
     return f ? qint32(f->asLargeInt()) : 0;
+}
+
+QString companyCodeRefusal(double empresa)
+{
+    // Company codes are NUMBER(8) in the suite.
+    constexpr double kLargestCode = 99999999;
+    if (std::isfinite(empresa) && empresa >= 1 && empresa <= kLargestCode && std::floor(empresa) == empresa) return {};
+    const QString shown = std::isnan(empresa) ? QStringLiteral("não numérico") : QLocale().toString(empresa, 'g', 15);
+    return QStringLiteral("Código de empresa inválido (%1): informe um número inteiro de 1 a 99999999.").arg(shown);
+}
+
+QString companyRefusal(double empresa)
+{
+    if (QString why = companyCodeRefusal(empresa); !why.isEmpty()) return why;
+    platform::data::Connection& c = sessionConnection();
+    const qint64 code = qint64(empresa);
+    Query q(&c);
+    q.setSql(c.dialect().selectWithoutTable(
+        QStringLiteral("(SELECT COUNT(*) FROM KORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :empresa) CADASTRADA, "
+                       "(SELECT COUNT(*) FROM KORVA.EMPRESAS_PERMITIDAS X WHERE X.CODIGO_EMPRESA = :empresa) PERMITIDA")));
+    q.paramByName(QStringLiteral("empresa")).setValue(code);
+    q.open();
+    if (q.isEmpty() || q.field(0)->asLargeInt() == 0) return QStringLiteral("A empresa %1 não está cadastrada.").arg(code);
+    if (q.field(1)->asLargeInt() == 0)
+        return QStringLiteral("O usuário %1 não tem permissão para trabalhar na empresa %2.")
+            .arg(c.settings().userName.toUpper())
+            .arg(code);
+    return {};
 }
 
 double ProximaSequencia(const QString& sequencia)

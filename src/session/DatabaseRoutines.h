@@ -41,6 +41,13 @@ QVariant ValorConfiguracao(const QString& coluna);
 // The session's company.
 qint32 EmpresaAtual();
 
+// Why the session may not work in a company, in words for the user; empty when it may.
+// companyCodeRefusal asks nothing of the database: a code is a whole number from 1 to
+// 99999999. companyRefusal also asks whether the group has the company and whether the
+// session's login may work in it.
+QString companyCodeRefusal(double empresa);
+QString companyRefusal(double empresa);
+
 // The next value of a sequence (the name may carry its schema and surrounding blanks).
 // Any failure becomes DatabaseError "Sequence <name> não existe!".
 double ProximaSequencia(const QString& sequencia);

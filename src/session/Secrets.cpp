@@ -19,13 +19,6 @@ std::optional<QString> fromCredentialsFile(const QString& key)
 {
     const QString path = qEnvironmentVariable(kCredentialsVariable);
     if (path.isEmpty()) return std::nullopt;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        throw DatabaseError(QStringLiteral("O arquivo de credenciais \"%1\" (KORVA_CREDENTIALS) não foi encontrado.").arg(path));
-    if (st.st_mode & (S_IRGRP | S_IROTH | S_IWGRP | S_IWOTH))
-        throw DatabaseError(QStringLiteral("O arquivo de credenciais \"%1\" pode ser lido ou alterado por outros usuários; "
-                                           "restrinja o acesso ao dono (chmod 600) e tente novamente.")
-                                .arg(path));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw DatabaseError(QStringLiteral("Não foi possível ler o arquivo de credenciais \"%1\".").arg(path));
@@ -44,8 +37,22 @@ std::optional<QString> fromCredentialsFile(const QString& key)
 
 }  // namespace
 
+void requirePrivateCredentialsFile(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        throw DatabaseError(QStringLiteral("O arquivo de credenciais \"%1\" não foi encontrado.").arg(path));
+    if (st.st_mode & (S_IRGRP | S_IROTH | S_IWGRP | S_IWOTH))
+        throw DatabaseError(QStringLiteral("O arquivo de credenciais \"%1\" pode ser lido ou alterado por outros usuários; "
+                                           "restrinja o acesso ao dono (chmod 600) e tente novamente.")
+                                .arg(path));
+}
+
 std::optional<QString> findSecret(const char* environmentVariable, const QString& fileKey)
 {
+    // A credentials file that others may read is refused even when the environment
+    // supplies the secret: it is never left exposed without a word.
+    if (!qEnvironmentVariableIsEmpty(kCredentialsVariable)) requirePrivateCredentialsFile(qEnvironmentVariable(kCredentialsVariable));
     const QString fromEnvironment = qEnvironmentVariable(environmentVariable);
     if (!fromEnvironment.isEmpty()) return fromEnvironment;
     return fromCredentialsFile(fileKey);

@@ -3,7 +3,7 @@
 // application role's (KORVA_USER) and the point-of-sale user's (KORVA$PDV).
 // Each is read from its environment variable or, when that is unset or empty,
 // from the credentials file named by KORVA_CREDENTIALS ("ROLE PASSWORD=..." and
-// "PDV PASSWORD=..." lines). The file must be readable by its owner only.
+// "PDV PASSWORD=..." lines). That file, when named, must be readable by its owner only.
 //
 // A password is never placed into a message, a log or an error text.
 
@@ -12,6 +12,11 @@
 #include <optional>
 
 namespace session {
+
+// Refuses a credentials file that group or others may read or write, or that does not
+// exist: the one check, and the one message, of every program that reads such a file.
+// Throws platform::data::DatabaseError.
+void requirePrivateCredentialsFile(const QString& path);
 
 // Looks a secret up; nullopt when neither source has it. Throws
 // platform::data::DatabaseError when the credentials file is unsafe or unreadable.

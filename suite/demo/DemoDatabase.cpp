@@ -1,5 +1,7 @@
 #include "suite/demo/DemoDatabase.h"
 
+#include "platform/data/SqliteSupport.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -53,8 +55,7 @@ DatabaseFiles databaseFiles(const QString& path)
     DatabaseFiles f;
     const QFileInfo fi(path);
     f.main = fi.absoluteFilePath();
-    for (const QString& schema : Connection::embeddedSchemaNames())
-        f.schemas << fi.absoluteDir().filePath(fi.completeBaseName() + QLatin1Char('_') + schema + QStringLiteral(".db"));
+    for (const QString& schema : Connection::embeddedSchemaNames()) f.schemas << platform::data::sqlite::schemaFile(f.main, schema);
     QString stem = f.main;
     if (stem.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)) stem.chop(3);
     f.credentials = stem + QStringLiteral(".credentials");
@@ -148,6 +149,7 @@ Credentials createDemoDatabase(const QString& path, const DemoOptions& options, 
     installEmbeddedObjects();
     const Credentials credentials = generateCredentials();
     try {
+        createEmbeddedDatabase(files.main);
         Connection c(QStringLiteral("KorvaSuiteSetup"));
         c.settings().serverName = QStringLiteral("sqlite:") + files.main;
         c.settings().userName = credentials.demoUser;

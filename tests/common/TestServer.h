@@ -8,6 +8,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
+#include "platform/data/SqliteSupport.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
 
@@ -82,13 +83,15 @@ inline std::unique_ptr<Connection> openServerAdmin(const QString& database)
 
 class TestDatabase {
 public:
-    // A new, empty database.
+    // A new, empty database (on the embedded engine its files, which connections never create).
     explicit TestDatabase(const QString& label = QStringLiteral("t")) : label_(label)
     {
         if (onServer()) {
             name_ = uniqueName(label);
             maintenance().exec(QStringLiteral("CREATE DATABASE ") + name_ + QStringLiteral(" ENCODING 'UTF8' TEMPLATE template0"));
             server().live.insert(name_);
+        } else {
+            platform::data::sqlite::createDatabase(mainFile());
         }
     }
     // A copy of another database (nothing may be connected to it meanwhile).
@@ -101,9 +104,11 @@ public:
             server().live.insert(name_);
         } else {
             const QDir src(from.dir_.path());
-            for (const QString& f : src.entryList(QDir::Files))
-                if (!QFile::copy(src.filePath(f), QDir(dir_.path()).filePath(f)))
+            for (const QString& f : src.entryList(QDir::Files)) {
+                const QString copy = QDir(dir_.path()).filePath(f);
+                if (!QFile::copy(src.filePath(f), copy) || !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner))
                     throw platform::data::DatabaseError(QStringLiteral("Não foi possível copiar %1").arg(f));
+            }
         }
     }
     ~TestDatabase()

@@ -12,6 +12,8 @@
 #include <memory>
 #include <ostream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace platform::data;
@@ -268,6 +270,46 @@ TEST_F(EngineTest, AFailingStatementReadsAsTheServersMessageAlone)
         EXPECT_EQ(failureOf(QStringLiteral("DO $$ BEGIN RAISE EXCEPTION 'ORA-20001: recusado pela rotina'; END $$")),
                   QStringLiteral("ORA-20001: recusado pela rotina"));
     }
+}
+
+mode_t modeOf(const QString& file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return 0;
+    return st.st_mode & 07777;
+}
+
+// Only the creating call makes the files of an embedded database, each readable by its
+// owner only, also under a process mask that would open them to everyone; the engine's
+// journals take the same mode.
+TEST(EmbeddedFiles, EveryFileAndJournalIsTheOwnersOnly)
+{
+    if (test_support::onServer()) GTEST_SKIP() << "files of the embedded engine";
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString main = folder.filePath(QStringLiteral("modos.db"));
+    const mode_t mask = ::umask(0);
+    sqlite::createDatabase(main);
+    QStringList files{main};
+    for (const QString& schema : Connection::embeddedSchemaNames()) files << sqlite::schemaFile(main, schema);
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), files.size());
+    for (const QString& f : files) EXPECT_EQ(modeOf(f), 0600u) << f.toStdString();
+    EXPECT_THROW(sqlite::createDatabase(main), DatabaseError);
+
+    Connection c;
+    c.settings().serverName = QStringLiteral("sqlite:") + main;
+    c.open();
+    c.exec(QStringLiteral("CREATE TABLE KORVA.T (X INTEGER)"));
+    c.exec(QStringLiteral("CREATE TABLE KORVA_VEN.T (X INTEGER)"));
+    c.startTransaction();
+    c.exec(QStringLiteral("INSERT INTO KORVA.T VALUES (1)"));
+    c.exec(QStringLiteral("INSERT INTO KORVA_VEN.T VALUES (1)"));
+    const QStringList journals = folder.entryList({QStringLiteral("*-journal")}, QDir::Files);
+    EXPECT_EQ(journals.size(), 2) << journals.join(QLatin1Char(' ')).toStdString();
+    for (const QString& j : journals) EXPECT_EQ(modeOf(folder.filePath(j)), 0600u) << j.toStdString();
+    c.commit();
+    ::umask(mask);
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), files.size());
 }
 
 TEST(ServerName, AnInvalidServerAddressIsRefusedBeforeConnecting)

@@ -1,5 +1,5 @@
-// The global search dialog: the word search with its comparisons and case modes,
-// the one-row accept, sorting by a title, cancelling, and the hidden ROWID.
+// The global search dialog: the word search with its comparisons and case modes (on
+// text and numeric columns), the one-row accept, sorting by a title, cancelling, and the hidden ROWID.
 
 #include "FrameworkFixture.h"
 
@@ -96,6 +96,12 @@ TEST_F(SearchDialogTest, ComparisonsAndCaseModesFindTheirRows)
         {QStringLiteral("Cidade"), QStringLiteral(">"), Minusculas, QStringLiteral("JATAI"), {4}},
         {QStringLiteral("Cidade"), QStringLiteral("<>"), Identico, QStringLiteral("Goiania"), {2, 4, 5}},
         {QStringLiteral("Cidade"), QStringLiteral("Contendo"), Maiusculas, QStringLiteral("x"), {}},
+        // A numeric column: the case modes and LIKE read it as text, the identical comparisons as a number.
+        {QStringLiteral("Código"), QStringLiteral("Iniciado"), Maiusculas, QStringLiteral("4"), {4}},
+        {QStringLiteral("Código"), QStringLiteral("="), Maiusculas, QStringLiteral("3"), {3}},
+        {QStringLiteral("Código"), QStringLiteral(">="), Minusculas, QStringLiteral("5"), {5, 6}},
+        {QStringLiteral("Código"), QStringLiteral("Contendo"), Identico, QStringLiteral("2"), {2}},
+        {QStringLiteral("Código"), QStringLiteral("<"), Identico, QStringLiteral("3"), {1, 2}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE((k.column + QLatin1Char(' ') + k.comparison + QLatin1Char(' ') + k.text).toStdString());

@@ -4,9 +4,19 @@
 #include "platform/data/Errors.h"
 #include "session/DatabaseRoutines.h"
 
-#include <QProcess>
 #include <QAbstractItemModel>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
+#include <QUuid>
+
+#include <cmath>
+#include <limits>
+
+#include <sys/stat.h>
 
 using namespace session_test;
 using platform::data::DatabaseError;
@@ -53,6 +63,14 @@ protected:
 
     void connect(const QString& extraLines = {}) { host::DBSyncXE(settingsText(extraLines)); }
 
+    // A company of the group that the test user may not work in.
+    static void addForbiddenCompany(const test_support::TestDatabase& database)
+    {
+        const suite::Credentials& owner = standIn().credentials;
+        database.open(owner.demoUser, owner.demoPassword, owner.rolePassword)
+            ->exec(QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (20, 'Empresa 20')"));
+    }
+
     // The local clock set this far from the server's.
     void localClockOffBy(qint64 seconds)
     {
@@ -60,6 +78,42 @@ protected:
         session::setLocalClock([server, seconds] { return server.addSecs(seconds); });
     }
 };
+
+// What a folder holds: each file's name and a digest of its bytes.
+QMap<QString, QByteArray> folderContents(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir d(folder);
+    for (const QString& name : d.entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(d.filePath(name));
+        if (f.open(QIODevice::ReadOnly)) contents.insert(name, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
+    }
+    return contents;
+}
+
+// A database file of another program, beside nothing else.
+void writeForeignDatabase(const QString& file)
+{
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE AGENDA (NOME TEXT, TELEFONE TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO AGENDA VALUES ('Ana', '62 3333-0000')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void overwrite(const QString& file, qint64 offset, const QByteArray& bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(offset));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
 
 }  // namespace
 
@@ -225,4 +279,193 @@ TEST_F(HostTest, HostProgramReportsFailuresInPlainWords)
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.says))) << err.toStdString();
         EXPECT_FALSE(err.contains(QLatin1String("errada-789")));
     }
+}
+
+TEST_F(HostTest, SettingsThatCannotWorkAreRefusedEachWithItsOwnMessage)
+{
+    const QString login = QStringLiteral("USER NAME=%1\nPASSWORD=%2\n").arg(standIn().user, standIn().password);
+    struct Case {
+        const char* name;
+        bool embeddedOnly;
+        // Prepares a database of its own (a copy of the stand-in in `folder`) and answers the settings.
+        std::function<QString(test_support::TestDatabase& copy)> settings;
+        QStringList says;
+        bool nothingChanges;  // the folder of the database holds the same files, byte for byte
+    };
+    const auto withServer = [&](const QString& serverName) { return QStringLiteral("SERVER NAME=") + serverName + QLatin1Char('\n') + login; };
+    const QString refusedDefault = QStringLiteral("Empresa padrão (DEFAULT COMPANY)");
+    const Case cases[] = {
+        {"no SERVER NAME", false, [&](auto&) { return login; }, {QStringLiteral("SERVER NAME não informado")}, true},
+        {"blank SERVER NAME", false, [&](auto&) { return withServer(QStringLiteral("  ")); }, {QStringLiteral("SERVER NAME não informado")}, true},
+        {"company not a number", false, [&](auto& d) { return withServer(d.serverName()) + QStringLiteral("DEFAULT COMPANY=doze\n"); },
+         {refusedDefault, QStringLiteral("\"doze\"")}, true},
+        {"company not whole", false, [&](auto& d) { return withServer(d.serverName()) + QStringLiteral("DEFAULT COMPANY=2,5\n"); },
+         {refusedDefault, QStringLiteral("Código de empresa inválido (2,5)")}, true},
+        {"company negative", false, [&](auto& d) { return withServer(d.serverName()) + QStringLiteral("DEFAULT COMPANY=-1\n"); },
+         {refusedDefault, QStringLiteral("Código de empresa inválido (-1)")}, true},
+        {"company not in the group", false, [&](auto& d) { return withServer(d.serverName()) + QStringLiteral("DEFAULT COMPANY=999999\n"); },
+         {refusedDefault, QStringLiteral("A empresa 999999 não está cadastrada.")}, false},
+        {"company the login may not use", false,
+         [&](auto& d) {
+             addForbiddenCompany(d);
+             return withServer(d.serverName()) + QStringLiteral("DEFAULT COMPANY=20\n");
+         },
+         {refusedDefault, QStringLiteral("O usuário ANA não tem permissão para trabalhar na empresa 20.")}, false},
+        {"server that does not answer", false, [&](auto&) { return withServer(QStringLiteral("postgresql://127.0.0.1:1/korva")); },
+         {QStringLiteral("Não foi possível conectar ao servidor de banco de dados 127.0.0.1:1/korva (")}, true},
+        {"mistyped database path", true,
+         [&](auto& d) { return withServer(QStringLiteral("sqlite:") + QDir(d.folder()).filePath(QStringLiteral("korva2.db"))); },
+         {QStringLiteral("korva2.db\" não existe. Verifique o caminho em SERVER NAME.")}, true},
+        {"another program's database", true,
+         [&](auto& d) {
+             const QString other = QDir(d.folder()).filePath(QStringLiteral("agenda.db"));
+             writeForeignDatabase(other);
+             return withServer(QStringLiteral("sqlite:") + other);
+         },
+         {QStringLiteral("agenda.db\" não é um banco de dados da suíte; foi recusado sem nenhuma alteração.")}, true},
+        {"a schema file of another program", true,
+         [&](auto& d) {
+             const QString schema = QDir(d.folder()).filePath(QStringLiteral("korva_KORVA_FIN.db"));
+             QFile::remove(schema);
+             writeForeignDatabase(schema);
+             return withServer(d.serverName());
+         },
+         {QStringLiteral("korva_KORVA_FIN.db\" do esquema KORVA_FIN não é um banco de dados da suíte")}, true},
+        {"missing schema file", true,
+         [&](auto& d) {
+             QFile::remove(QDir(d.folder()).filePath(QStringLiteral("korva_KORVA_VEN.db")));
+             return withServer(d.serverName());
+         },
+         {QStringLiteral("korva_KORVA_VEN.db\" do esquema KORVA_VEN não existe: o banco de dados"), QStringLiteral("está incompleto.")}, true},
+        {"damaged file", true,
+         [&](auto& d) {
+             // The header stays; the page that lists the tables does not.
+             overwrite(d.mainFile(), 100, QByteArray(400, '\xA5'));
+             return withServer(d.serverName());
+         },
+         {QStringLiteral("korva.db\" está danificado ou não pôde ser lido ("), QStringLiteral("malformed")}, true},
+        {"read-only file", true,
+         [&](auto& d) {
+             QFile::setPermissions(d.mainFile(), QFile::ReadOwner);
+             return withServer(d.serverName());
+         },
+         {QStringLiteral("korva.db\" está somente para leitura e não pode ser usado (attempt to write a readonly database)")}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.embeddedOnly && test_support::onServer()) continue;
+        test_support::TestDatabase copy(QStringLiteral("settings"), standIn().database);
+        const QString settings = k.settings(copy);
+        const QMap<QString, QByteArray> before = folderContents(copy.folder());
+        const QString error = refusal([&] { host::DBSyncXE(settings); });
+        for (const QString& part : k.says) EXPECT_TRUE(error.contains(part)) << error.toStdString();
+        EXPECT_FALSE(error.contains(standIn().password));
+        EXPECT_FALSE(session::Global_Library->DBXConnection.isOpen());
+        if (k.nothingChanges) {
+            EXPECT_EQ(folderContents(copy.folder()), before);
+        }
+    }
+    if (test_support::onServer()) {
+        const QString error = refusal([&] { host::DBSyncXE(withServer(test_support::serverNameOf(QStringLiteral("korva_nao_existe")))); });
+        EXPECT_TRUE(error.contains(QStringLiteral("O banco de dados \"korva_nao_existe\" não existe no servidor"))) << error.toStdString();
+    }
+    // The same settings work once they are right.
+    connect(QStringLiteral("DEFAULT COMPANY=12\n"));
+    EXPECT_EQ(session::EmpresaAtual(), 12);
+}
+
+TEST_F(HostTest, SetEmpresaRefusesACodeTheSessionMayNotUseAndStaysOnItsCompany)
+{
+    addForbiddenCompany(*database);
+    connect(QStringLiteral("DEFAULT COMPANY=12\n"));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double code;
+        const char* says;
+    } cases[] = {
+        {999999, "A empresa 999999 não está cadastrada."},
+        {20, "O usuário ANA não tem permissão para trabalhar na empresa 20."},
+        {-1, "Código de empresa inválido (-1): informe um número inteiro de 1 a 99999999."},
+        {0, "Código de empresa inválido (0)"},
+        {2.5, "Código de empresa inválido (2,5)"},
+        {nan, "Código de empresa inválido (não numérico)"},
+        {inf, "Código de empresa inválido"},
+        {1e9, "Código de empresa inválido"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.code);
+        const QString error = refusal([&] { host::SetEmpresa(k.code); });
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(k.says))) << error.toStdString();
+        EXPECT_EQ(session::EmpresaAtual(), 12);
+    }
+    host::SetEmpresa(3.0);
+    EXPECT_EQ(session::EmpresaAtual(), 3);
+}
+
+TEST_F(HostTest, EveryProgramRefusesACredentialsFileOthersMayReadWithOneMessage)
+{
+    const QString path = dir.filePath(QStringLiteral("korva.credentials"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("USER NAME=%1\nPASSWORD=%2\nROLE PASSWORD=%3\n")
+                .arg(standIn().user, standIn().password, standIn().credentials.rolePassword)
+                .toUtf8());
+    f.close();
+    const QString message = QStringLiteral("O arquivo de credenciais \"%1\" pode ser lido ou alterado por outros usuários; "
+                                           "restrinja o acesso ao dono (chmod 600) e tente novamente.")
+                                .arg(path);
+    const auto setMode = [&](mode_t mode) { ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0); };
+
+    // The library, also while the role's password comes from the environment.
+    qputenv("KORVA_CREDENTIALS", QFile::encodeName(path));
+    for (mode_t mode : {0640, 0620, 0604, 0602}) {
+        SCOPED_TRACE(mode);
+        setMode(mode);
+        EXPECT_EQ(refusal([&] { connect(); }), message);
+    }
+
+    // The two programs, with the file readable by the group.
+    setMode(0640);
+    const struct {
+        const char* program;
+        QStringList args;
+    } programs[] = {
+        {KORVA_HOST_PROGRAM, {QStringLiteral("--server"), server(), QStringLiteral("--credentials"), path}},
+        {KORVA_SUITE_PROGRAM, {QStringLiteral("info"), QStringLiteral("postgresql://127.0.0.1:1/korva"), QStringLiteral("--credentials"), path}},
+    };
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.program);
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KORVA_ROLE_PASSWORD"), standIn().credentials.rolePassword);
+        env.remove(QStringLiteral("KORVA_CREDENTIALS"));
+        run.setProcessEnvironment(env);
+        run.start(QString::fromUtf8(p.program), p.args);
+        ASSERT_TRUE(run.waitForFinished(120000));
+        const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_NE(run.exitCode(), 0);
+        EXPECT_TRUE(err.contains(message)) << err.toStdString();
+        EXPECT_FALSE(err.contains(standIn().password));
+    }
+
+    setMode(0600);
+    connect();
+    EXPECT_TRUE(session::Global_Library->DBXConnection.isOpen());
+}
+
+TEST_F(HostTest, UnloadingWithoutLibExitLeavesNothingOfTheLibraryInTheHost)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(UNLOAD_HOST), {QStringLiteral(PARAMETROS_VENDA_LIBRARY), settingsText(QStringLiteral("DEFAULT COMPANY=12\n")), dir.path()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(out.trimmed(), QStringLiteral("ok")) << err.toStdString();
 }

@@ -193,21 +193,70 @@ void Connection::openSqlite()
 {
     const QString path = settings_.serverName.trimmed().mid(int(qstrlen("sqlite:")));
     if (path.isEmpty()) throw DatabaseError(QStringLiteral("Caminho do banco de dados não informado em SERVER NAME."));
-    const QFileInfo fi(path);
-    if (!fi.absoluteDir().exists())
-        throw DatabaseError(QStringLiteral("Pasta do banco de dados não encontrada: %1").arg(fi.absolutePath()));
-    db_.setDatabaseName(fi.absoluteFilePath());
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-    if (!db_.open()) throw failure(db_.lastError());
-    sqlite::installBuiltins(*this);
-    // The suite's schemas are files of their own, and a save writes several of them. Only a
-    // rollback journal commits a transaction across attached files as one (through a
-    // super-journal); write-ahead logs commit each file on its own.
-    exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    const QString mainFile = QFileInfo(path).absoluteFilePath();
+    const QString mainName = QDir::toNativeSeparators(mainFile);
+    struct File {
+        QString schema;  // as the connection names it
+        QString path;
+        QString what;    // how messages name it
+    };
+    QVector<File> files{{QStringLiteral("main"), mainFile, QStringLiteral("O banco de dados \"%1\"").arg(mainName)}};
     for (const QString& schema : embeddedSchemas()) {
-        const QString file = fi.absoluteDir().filePath(fi.completeBaseName() + QLatin1Char('_') + schema + QStringLiteral(".db"));
-        exec(QStringLiteral("ATTACH DATABASE :file AS ") + schema, {{QStringLiteral("file"), file}});
-        exec(QStringLiteral("PRAGMA ") + schema + QStringLiteral(".journal_mode=DELETE"));
+        const QString file = sqlite::schemaFile(mainFile, schema);
+        files.push_back({schema, file, QStringLiteral("O arquivo \"%1\" do esquema %2").arg(QDir::toNativeSeparators(file), schema)});
+    }
+    // Every file is recognised from its header before the engine opens any: a file of
+    // another program is refused untouched, and a missing one is never created here.
+    for (const File& f : std::as_const(files)) {
+        QString why;
+        switch (sqlite::inspectFile(f.path, &why)) {
+        case sqlite::FileState::Marked: break;
+        case sqlite::FileState::Missing:
+            if (f.schema == QLatin1String("main"))
+                throw DatabaseError(QStringLiteral("%1 não existe. Verifique o caminho em SERVER NAME.").arg(f.what));
+            throw DatabaseError(QStringLiteral("%1 não existe: o banco de dados \"%2\" está incompleto.").arg(f.what, mainName));
+        case sqlite::FileState::Unreadable: throw DatabaseError(QStringLiteral("%1 não pôde ser lido (%2).").arg(f.what, why));
+        case sqlite::FileState::Foreign:
+            throw DatabaseError(QStringLiteral("%1 não é um banco de dados da suíte; foi recusado sem nenhuma alteração.").arg(f.what));
+        }
+        sqlite::requireWritable(f.path, f.what);
+    }
+
+    // The engine's texts are details of a message of our own from here on.
+    const auto step = [](const File& f, const QString& failure, const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const DatabaseError& e) {
+            throw DatabaseError(failure.arg(f.what, e.message()), e.nativeCode());
+        }
+    };
+    const QString damaged = QStringLiteral("%1 está danificado ou não pôde ser lido (%2).");
+    const auto readable = [&](const File& f) {
+        step(f, damaged, [&] { exec(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(f.schema)).next(); });
+        if (sqlite::openedReadOnly(*this, f.schema))
+            throw DatabaseError(QStringLiteral("%1 está somente para leitura e não pode ser usado (%2).").arg(f.what, sqlite::readOnlyText()));
+    };
+    const QString unusable = QStringLiteral("%1 não pôde ser aberto (%2).");
+
+    db_.setDatabaseName(sqlite::openUri(mainFile));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_URI"));
+    step(files.first(), unusable, [&] {
+        if (!db_.open()) throw failure(db_.lastError());
+    });
+    readable(files.first());
+    step(files.first(), unusable, [&] {
+        sqlite::installBuiltins(*this);
+        // The suite's schemas are files of their own, and a save writes several of them. Only a
+        // rollback journal commits a transaction across attached files as one (through a
+        // super-journal); write-ahead logs commit each file on its own.
+        exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    });
+    for (const File& f : files.mid(1)) {
+        step(f, unusable, [&] {
+            exec(QStringLiteral("ATTACH DATABASE :file AS ") + f.schema, {{QStringLiteral("file"), sqlite::openUri(f.path)}});
+        });
+        readable(f);
+        step(f, unusable, [&] { exec(QStringLiteral("PRAGMA ") + f.schema + QStringLiteral(".journal_mode=DELETE")); });
     }
 }
 
@@ -235,7 +284,20 @@ void Connection::openPostgres()
     // Server logins are folded to lower case, as unquoted names are.
     const QString user = (settings_.userName.isEmpty() ? url.userName() : settings_.userName).toLower();
     db_.setConnectOptions(QStringLiteral("connect_timeout=15;application_name=korva"));
-    if (!db_.open(user, settings_.password)) throw loginError(db_.lastError());
+    if (!db_.open(user, settings_.password)) {
+        const DatabaseError refused = loginError(db_.lastError());
+        if (refused.nativeCode() == QLatin1String("1017")) throw refused;
+        const QString where = QStringLiteral("%1:%2/%3").arg(url.host()).arg(url.port(5432)).arg(database);
+        static const QRegularExpression missing(QStringLiteral("database \"[^\"]*\" does not exist|o banco de dados \"[^\"]*\" n\\S+o existe"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (missing.match(refused.message()).hasMatch())
+            throw DatabaseError(QStringLiteral("O banco de dados \"%1\" não existe no servidor %2.").arg(database, url.host()),
+                                refused.nativeCode());
+        // The driver's own text (often in English) only as the detail.
+        throw DatabaseError(QStringLiteral("Não foi possível conectar ao servidor de banco de dados %1 (%2).")
+                                .arg(where, refused.message().simplified()),
+                            refused.nativeCode());
+    }
     // Unqualified names find the suite's objects in every schema, as on the embedded engine.
     QStringList path{QStringLiteral("public")};
     for (const QString& schema : embeddedSchemas()) path << schema.toLower();

@@ -44,6 +44,13 @@ public:
     virtual Statement enableRole(const QString& role, const QString& password) const = 0;
     // A SELECT of expressions that reads no table ("SELECT 1 X" needs FROM DUAL on some engines).
     virtual QString selectWithoutTable(const QString& selectList) const { return QStringLiteral("SELECT ") + selectList; }
+    // An expression giving another one's value as text, so that text functions (UPPER,
+    // LOWER) and LIKE apply to a number or a date alike: some engines convert on their own,
+    // others refuse text functions on numbers.
+    virtual QString asText(const QString& expression) const
+    {
+        return QStringLiteral("CAST(") + expression + QStringLiteral(" AS VARCHAR(4000))");
+    }
     // The statement text (which may span lines) followed by a commit of everything the
     // session did since its transaction began. Engines with anonymous blocks send both as
     // one block, so the server commits and the connection's transaction state is left as

@@ -1,13 +1,24 @@
 #include "platform/data/SqliteSupport.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QStringList>
+#include <QUrl>
+#include <QtEndian>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::data::sqlite {
 
@@ -149,7 +160,202 @@ private:
     sqlite3_stmt* st_ = nullptr;
 };
 
+// Written into the header of every file createDatabase makes ("KORV").
+constexpr quint32 kApplicationId = 0x4B4F5256;
+constexpr char kFileLayerName[] = "korva-owner-only";
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The engine's own file layer, except that every file it creates is readable by its owner
+// only. A rollback journal already takes its database file's mode; the super-journal of a
+// transaction across several attached files would get the process's default mode.
+struct FileLayer {
+    QMutex mutex;
+    sqlite3_vfs vfs{};
+    sqlite3_vfs* base = nullptr;
+    bool registered = false;
+    ~FileLayer()
+    {
+        if (registered) sqlite3_vfs_unregister(&vfs);
+    }
+};
+
+FileLayer& fileLayer()
+{
+    static FileLayer layer;
+    return layer;
+}
+
+int openOwnerOnly(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    sqlite3_vfs* base = fileLayer().base;
+    const int rc = base->xOpen(base, name, file, flags, outFlags);
+    // Made owner-only as it is created, before the engine writes anything into it.
+    if (rc == SQLITE_OK && name && (flags & SQLITE_OPEN_CREATE) && !(flags & SQLITE_OPEN_DELETEONCLOSE))
+        ::chmod(name, S_IRUSR | S_IWUSR);
+    return rc;
+}
+
+void ensureFileLayer()
+{
+    FileLayer& layer = fileLayer();
+    QMutexLocker lock(&layer.mutex);
+    if (layer.registered) return;
+    sqlite3_vfs* base = sqlite3_vfs_find(nullptr);
+    if (!base) throw DatabaseError(QStringLiteral("O banco de dados embutido não oferece acesso a arquivos."));
+    layer.base = base;
+    layer.vfs = *base;
+    layer.vfs.pNext = nullptr;
+    layer.vfs.zName = kFileLayerName;
+    layer.vfs.xOpen = &openOwnerOnly;
+    if (sqlite3_vfs_register(&layer.vfs, 0) != SQLITE_OK)
+        throw DatabaseError(QStringLiteral("Não foi possível preparar o acesso aos arquivos do banco de dados embutido."));
+    layer.registered = true;
+}
+
+void createEmptyFile(const QString& file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        throw DatabaseError(QStringLiteral("Não foi possível criar o arquivo \"%1\" (%2).")
+                                .arg(QDir::toNativeSeparators(file), systemText(errno)));
+    // The process's file-creation mask may take bits away, never add them: the mode is set
+    // exactly.
+    const bool protectedFile = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!protectedFile)
+        throw DatabaseError(QStringLiteral("Não foi possível proteger o arquivo \"%1\" (%2).")
+                                .arg(QDir::toNativeSeparators(file), systemText(error)));
+}
+
+void markFile(const QString& file)
+{
+    sqlite3* db = nullptr;
+    const QByteArray uri = openUri(file).toUtf8();
+    int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+        const QByteArray mark = QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId).toUtf8();
+        rc = sqlite3_exec(db, mark.constData(), nullptr, nullptr, nullptr);
+    }
+    const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw DatabaseError(QStringLiteral("Não foi possível preparar o arquivo \"%1\" do banco de dados (%2).")
+                                .arg(QDir::toNativeSeparators(file), why));
+}
+
 }  // namespace
+
+QString schemaFile(const QString& mainFile, const QString& schema)
+{
+    const QFileInfo fi(mainFile);
+    return fi.absoluteDir().filePath(fi.completeBaseName() + QLatin1Char('_') + schema + QStringLiteral(".db"));
+}
+
+void createDatabase(const QString& mainFile)
+{
+    if (mainFile.trimmed().isEmpty()) throw DatabaseError(QStringLiteral("Caminho do banco de dados não informado."));
+    const QString main = QFileInfo(mainFile).absoluteFilePath();
+    QStringList files{main};
+    for (const QString& schema : Connection::embeddedSchemaNames()) files << schemaFile(main, schema);
+    for (const QString& f : files) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(f).constData(), &st) == 0)
+            throw DatabaseError(QStringLiteral("O arquivo \"%1\" já existe; um banco de dados novo não é criado sobre ele.")
+                                    .arg(QDir::toNativeSeparators(f)));
+    }
+    QStringList created;
+    try {
+        for (const QString& f : files) {
+            createEmptyFile(f);
+            created << f;
+        }
+        for (const QString& f : files) markFile(f);
+    } catch (...) {
+        for (const QString& f : std::as_const(created)) {
+            ::unlink(QFile::encodeName(f).constData());
+            ::unlink(QFile::encodeName(f + QStringLiteral("-journal")).constData());
+        }
+        throw;
+    }
+}
+
+FileState inspectFile(const QString& file, QString* why)
+{
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return FileState::Missing;
+        if (why) *why = systemText(errno);
+        return FileState::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode)) return FileState::Foreign;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (why) *why = systemText(errno);
+        return FileState::Unreadable;
+    }
+    // The engine's header: its name, then (at byte 68) the application id, big-endian.
+    unsigned char header[100];
+    ssize_t done = 0;
+    while (done < ssize_t(sizeof header)) {
+        const ssize_t n = ::read(fd, header + done, sizeof header - size_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += n;
+    }
+    ::close(fd);
+    static const char kMagic[] = "SQLite format 3";
+    if (done < ssize_t(sizeof header) || std::memcmp(header, kMagic, sizeof kMagic) != 0) return FileState::Foreign;
+    return qFromBigEndian<quint32>(header + 68) == kApplicationId ? FileState::Marked : FileState::Foreign;
+}
+
+QString openUri(const QString& file)
+{
+    ensureFileLayer();
+    // mode=rw: an existing file only; the engine would create a missing one otherwise.
+    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"))
+         + QStringLiteral("?mode=rw&vfs=") + QLatin1String(kFileLayerName);
+}
+
+QString readOnlyText()
+{
+    return QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY));
+}
+
+void requireWritable(const QString& file, const QString& what)
+{
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st {};
+    // A file without any write permission is read-only even for a user the system would
+    // let write it anyway.
+    if (::stat(name.constData(), &st) == 0
+        && (!(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) || ::access(name.constData(), W_OK) != 0))
+        throw DatabaseError(QStringLiteral("%1 está somente para leitura e não pode ser usado (%2).").arg(what, readOnlyText()));
+    const QString folder = QFileInfo(file).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        throw DatabaseError(QStringLiteral("%1 não pode ser usado: a pasta \"%2\" está somente para leitura (%3).")
+                                .arg(what, QDir::toNativeSeparators(folder), readOnlyText()));
+}
+
+bool openedReadOnly(Connection& c, const QString& schema)
+{
+    return sqlite3_db_readonly(handle(c), schema.toUtf8().constData()) == 1;
+}
+
+void releaseFileLayer()
+{
+    FileLayer& layer = fileLayer();
+    QMutexLocker lock(&layer.mutex);
+    if (!layer.registered) return;
+    sqlite3_vfs_unregister(&layer.vfs);
+    layer.registered = false;
+}
 
 QString localName(const QString& qualifiedName)
 {

@@ -44,4 +44,41 @@ sqlite3* handle(Connection& c);
 // Built-in functions every embedded connection has: NEXTVAL(name), SESSION_USER_NAME().
 void installBuiltins(Connection& c);
 
+// ---- Files of an embedded database ----
+// A database is a main file and one file per schema beside it (<stem>_<SCHEMA>.db).
+// Opening never creates a file: only createDatabase does, and it marks each file as
+// this system's (SQLite's application id), so that a file of another program is
+// recognised from its header and refused before anything is written to it.
+
+// The file of an attached schema.
+QString schemaFile(const QString& mainFile, const QString& schema);
+
+// Creates the main file and the schema files of Connection::embeddedSchemaNames(), each
+// an empty database with the mark, readable and writable by its owner only (mode 0600;
+// the engine gives its journals the mode of their database file). Refuses when any of
+// the files exists; on failure removes what it created. Throws DatabaseError.
+void createDatabase(const QString& mainFile);
+
+// What a file's header tells before any engine touches it.
+enum class FileState { Missing, Unreadable, Foreign, Marked };
+FileState inspectFile(const QString& file, QString* why = nullptr);
+
+// The URI that opens an existing file without creating it, through the file layer that
+// keeps every journal the engine creates readable by its owner only.
+QString openUri(const QString& file);
+
+// Checks that a file may be written (not read-only for the system or by its mode, and
+// its folder takes the journal files); throws DatabaseError naming `what` otherwise.
+void requireWritable(const QString& file, const QString& what);
+
+// Answers whether the engine opened database `schema` of the connection read-only.
+bool openedReadOnly(Connection& c, const QString& schema);
+
+// The engine's own text for a database it may not write.
+QString readOnlyText();
+
+// Unregisters the file layer from the engine (the engine outlives this code when it is
+// unloaded as a plug-in). Connections using it must be closed first.
+void releaseFileLayer();
+
 }  // namespace platform::data::sqlite
