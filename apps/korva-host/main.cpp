@@ -7,7 +7,7 @@
 // ".credentials"). With --credentials (e.g. for a postgresql:// server made by
 // korva-suite), the login comes from that file. When neither KORVA_ROLE_PASSWORD nor
 // KORVA_CREDENTIALS is set, the library is pointed at the credentials file for the
-// application role's password.
+// application role's password. A credentials file that others may read is refused.
 
 #include "host/ParametrosVenda.h"
 #include "platform/data/Errors.h"

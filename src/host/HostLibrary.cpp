@@ -174,7 +174,10 @@ void initializeLibrary()
 
 bool ensureApplication()
 {
-    if (QCoreApplication::instance()) return ownApplication != nullptr;
+    if (QCoreApplication::instance()) {
+        watchApplicationEnd();
+        return ownApplication != nullptr;
+    }
     static int argc = 1;
     static char name[] = "ParametrosVenda";
     static char* argv[] = {name, nullptr};

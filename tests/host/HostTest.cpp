@@ -457,15 +457,20 @@ TEST_F(HostTest, EveryProgramRefusesACredentialsFileOthersMayReadWithOneMessage)
 
 TEST_F(HostTest, UnloadingWithoutLibExitLeavesNothingOfTheLibraryInTheHost)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(UNLOAD_HOST), {QStringLiteral(PARAMETROS_VENDA_LIBRARY), settingsText(QStringLiteral("DEFAULT COMPANY=12\n")), dir.path()});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
-    EXPECT_EQ(out.trimmed(), QStringLiteral("ok")) << err.toStdString();
+    // The host carries on with its application after the unload, or ends it first.
+    for (const QStringList& order : {QStringList{}, QStringList{QStringLiteral("application-first")}}) {
+        SCOPED_TRACE(order.join(QString()).toStdString());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(UNLOAD_HOST),
+                QStringList{QStringLiteral(PARAMETROS_VENDA_LIBRARY), settingsText(QStringLiteral("DEFAULT COMPANY=12\n")), dir.path()} + order);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+        EXPECT_EQ(out.trimmed(), QStringLiteral("ok")) << err.toStdString();
+    }
 }

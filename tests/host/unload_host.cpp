@@ -1,8 +1,9 @@
 // A host with a Qt application of its own that unloads the library without calling
 // LibExit while a modeless list is open, and then goes on working: its own windows
-// take events, and its own embedded databases open.
+// take events, and its own embedded databases open. With "application-first" the host
+// ends its application object before it unloads the library.
 //
-//   unload_host LIBRARY SETTINGS SCRATCH_FOLDER
+//   unload_host LIBRARY SETTINGS SCRATCH_FOLDER [application-first]
 //
 // Exit status 0 and "ok" when the host survived; the failing step is printed otherwise
 // (a crash ends it with a signal).
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <dlfcn.h>
 
@@ -34,10 +36,11 @@ int failed(const char* step, const char* detail)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) return failed("usage", "unload_host LIBRARY SETTINGS SCRATCH_FOLDER");
-    QApplication app(argc, argv);
-    QLineEdit ownField;
-    ownField.show();
+    if (argc != 4 && argc != 5) return failed("usage", "unload_host LIBRARY SETTINGS SCRATCH_FOLDER [application-first]");
+    const bool applicationFirst = argc == 5 && std::strcmp(argv[4], "application-first") == 0;
+    auto app = std::make_unique<QApplication>(argc, argv);
+    auto ownField = std::make_unique<QLineEdit>();
+    ownField->show();
 
     void* lib = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (!lib) return failed("dlopen", dlerror());
@@ -57,17 +60,23 @@ int main(int argc, char** argv)
     if (QApplication::topLevelWidgets().size() < 2) return failed("Ex_F_ParametrosVenda(0)", "no list window");
     QApplication::processEvents();
 
+    if (applicationFirst) {
+        ownField.reset();
+        app.reset();
+    }
     if (dlclose(lib) != 0) return failed("dlclose", dlerror());
     if (dlopen(argv[1], RTLD_NOW | RTLD_NOLOAD)) return failed("dlclose", "the library is still loaded");
 
-    // Every event passes the application's event filters; Enter is the key the library's own filter looked at.
-    ownField.setFocus();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(&ownField, &enter);
-    QTimer::singleShot(200, &app, &QCoreApplication::quit);
-    QApplication::exec();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != &ownField) return failed("windows", "a window of the library was left in the host");
+    if (!applicationFirst) {
+        // Every event passes the application's event filters; Enter is the key the library's own filter looked at.
+        ownField->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(ownField.get(), &enter);
+        QTimer::singleShot(200, app.get(), &QCoreApplication::quit);
+        QApplication::exec();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != ownField.get()) return failed("windows", "a window of the library was left in the host");
+    }
 
     // The embedded engine keeps its list of file layers beyond the library.
     sqlite3* db = nullptr;
