@@ -6,6 +6,7 @@
 #include "session/DatabaseRoutines.h"
 
 #include <QAbstractButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 
@@ -210,6 +211,114 @@ TEST_F(EditorTest, ADatabaseErrorDuringTheSaveRollsBackAndKeepsTheRowInEditing)
     EXPECT_FALSE(inTransaction);
     EXPECT_DOUBLE_EQ(kept.toDouble(), 7.5);
     EXPECT_EQ(stored(QStringLiteral("PERCENTUAL_LIMITE_TROCA"), kCompany), before);
+}
+
+// ---- a save is whole ----
+
+// The job queue as a list of "job: text @ next run".
+QStringList jobQueue(Connection& c)
+{
+    QStringList jobs;
+    for (QSqlQuery q = c.exec(QStringLiteral("SELECT JOB, WHAT, NEXT_DATE FROM DBA_JOBS ORDER BY JOB")); q.next();)
+        jobs << QStringLiteral("%1: %2 @ %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    return jobs;
+}
+
+// Company 2 moves its punctuality job (shared with companies 1 and 5) and changes its DANFE text.
+void movePunctuality(TF_ParametrosVendaDetalhe& e, const QString& hour)
+{
+    e.MainTable->fieldByName(QStringLiteral("ATIVA_POLITICA_PONTUALIDADE")).setValue(1);
+    e.MainTable->fieldByName(QStringLiteral("DESC_HR_EXECUCAO_PONTUALIDADE")).setValue(hour);
+    e.MainTable->fieldByName(QStringLiteral("DADOS_ADICIONAIS_DANFE")).setValue(QStringLiteral("Texto novo"));
+}
+
+TEST_F(EditorTest, AFailureAtTheLastWriteUndoesTheJobsTheCopiesAndTheText)
+{
+    const QStringList jobsBefore = jobQueue(connection());
+    const QVariant danfeBefore = stored(QStringLiteral("DADOS_ADICIONAIS_DANFE"), kCompany);
+    const QVariant otherHourBefore = stored(QStringLiteral("HR_EXECUCAO_JOB_PONTUALIDADE"), 1);
+    // Only the row's own update writes this column: the jobs, the copies and the text come first.
+    if (test_support::onServer()) {
+        asSuiteOwner(QStringLiteral("CREATE FUNCTION korva_ven.falha_percentual() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                    "RAISE EXCEPTION 'falha simulada'; END $$"));
+        asSuiteOwner(QStringLiteral("CREATE TRIGGER trg_falha_percentual BEFORE UPDATE OF percentual_limite_troca ON korva_ven.parametros "
+                                    "FOR EACH ROW EXECUTE FUNCTION korva_ven.falha_percentual()"));
+    } else {
+        asSuiteOwner(QStringLiteral("CREATE TRIGGER KORVA_VEN.TRG_FALHA_PERCENTUAL BEFORE UPDATE OF PERCENTUAL_LIMITE_TROCA ON PARAMETROS "
+                                    "BEGIN SELECT RAISE(ABORT, 'falha simulada'); END"));
+    }
+    answers = {platform::ui::mrYes};  // the other companies' job runs at another hour
+    QVariant typedHour, typedNumber, numberBefore;
+    drive = [&](TF_ParametrosVendaDetalhe& e) {
+        numberBefore = e.MainTable->fieldByName(QStringLiteral("NUMERO_JOB_PONTUALIDADE")).value();
+        movePunctuality(e, QStringLiteral("05:30"));
+        e.MainTable->fieldByName(QStringLiteral("PERCENTUAL_LIMITE_TROCA")).setValue(7.5);
+        e.B_Grava->click();
+        typedHour = e.MainTable->fieldByName(QStringLiteral("DESC_HR_EXECUCAO_PONTUALIDADE")).value();
+        typedNumber = e.MainTable->fieldByName(QStringLiteral("NUMERO_JOB_PONTUALIDADE")).value();
+    };
+    ASSERT_TRUE(select(kCompany));
+    list->btnAltera->click();
+
+    ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("falha simulada"))) << messages[1].toStdString();
+    EXPECT_EQ(jobQueue(connection()), jobsBefore);
+    EXPECT_EQ(stored(QStringLiteral("DADOS_ADICIONAIS_DANFE"), kCompany), danfeBefore);
+    EXPECT_EQ(stored(QStringLiteral("HR_EXECUCAO_JOB_PONTUALIDADE"), 1), otherHourBefore);
+    // The editor held what the user typed, not the number of a job that no longer exists.
+    EXPECT_EQ(typedHour.toString(), QStringLiteral("05:30"));
+    EXPECT_EQ(typedNumber, numberBefore);
+}
+
+TEST_F(EditorTest, ARefusedSaveWritesNoJobAndItsCorrectionMakesExactlyOne)
+{
+    const QStringList jobsBefore = jobQueue(connection());
+    const auto punctualityJobs = [this] {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM DBA_JOBS WHERE WHAT LIKE '%gerar_pontualidade_cliente%'")).toInt();
+    };
+    QStringList jobsAfterRefusal;
+    answers = {platform::ui::mrYes, platform::ui::mrYes};
+    drive = [&](TF_ParametrosVendaDetalhe& e) {
+        movePunctuality(e, QStringLiteral("05:30"));
+        // Refused by the last block, after the jobs' checks.
+        e.MainTable->fieldByName(QStringLiteral("COTA_FATURAMENTO_ATE")).setValue(1);
+        e.MainTable->fieldByName(QStringLiteral("COTA_QUANTIDADE_DIAS")).setValue(0);
+        e.B_Grava->click();
+        jobsAfterRefusal = jobQueue(connection());
+        e.MainTable->fieldByName(QStringLiteral("COTA_QUANTIDADE_DIAS")).setValue(5);
+        e.B_Grava->click();
+    };
+    ASSERT_TRUE(select(kCompany));
+    list->btnAltera->click();
+
+    // Each save asks before moving the shared job; the first is refused by the last block.
+    const QString question = u("Atenção! Já existe um outro JOB cadastrado no horário: 01:00:00  , deseja realmente alterar o horário do JOB?");
+    EXPECT_EQ(messages, (QStringList{question,
+                                     u("ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por favor verifique."),
+                                     question}));
+    EXPECT_EQ(jobsAfterRefusal, jobsBefore);
+    EXPECT_EQ(punctualityJobs(), 1);
+    const QVariant job = stored(QStringLiteral("NUMERO_JOB_PONTUALIDADE"), kCompany);
+    for (int company : {1, 5}) EXPECT_EQ(stored(QStringLiteral("NUMERO_JOB_PONTUALIDADE"), company), job) << company;
+    EXPECT_EQ(stored(QStringLiteral("DADOS_ADICIONAIS_DANFE"), kCompany).toString(), QStringLiteral("Texto novo"));
+}
+
+TEST_F(EditorTest, ARefusedSaveThatTheUserAbandonsLeavesTheJobsAsTheyWere)
+{
+    const QStringList jobsBefore = jobQueue(connection());
+    answers = {platform::ui::mrYes, platform::ui::mrNo};  // move the job; then, closing, do not save
+    drive = [&](TF_ParametrosVendaDetalhe& e) {
+        movePunctuality(e, QStringLiteral("05:30"));
+        e.MainTable->fieldByName(QStringLiteral("COTA_FATURAMENTO_ATE")).setValue(1);
+        e.MainTable->fieldByName(QStringLiteral("COTA_QUANTIDADE_DIAS")).setValue(0);
+        e.B_Grava->click();
+        e.B_Sair->click();
+    };
+    ASSERT_TRUE(select(kCompany));
+    list->btnAltera->click();
+
+    EXPECT_EQ(jobQueue(connection()), jobsBefore);
+    EXPECT_NE(stored(QStringLiteral("DADOS_ADICIONAIS_DANFE"), kCompany).toString(), QStringLiteral("Texto novo"));
 }
 
 TEST_F(EditorTest, EveryDemoRowSavesUnchanged)
