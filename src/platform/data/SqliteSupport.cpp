@@ -170,7 +170,7 @@ QString systemText(int error)
 }
 
 // The engine's own file layer, except that every file it creates is readable by its owner
-// only. A rollback journal already takes its database file's mode; the super-journal of a
+// only. A rollback journal takes its database file's mode; the super-journal of a
 // transaction across several attached files would get the process's default mode.
 struct FileLayer {
     QMutex mutex;
@@ -192,10 +192,22 @@ FileLayer& fileLayer()
 int openOwnerOnly(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
 {
     sqlite3_vfs* base = fileLayer().base;
+    const bool creates = name && (flags & SQLITE_OPEN_CREATE) && !(flags & SQLITE_OPEN_DELETEONCLOSE);
+    if (creates && (flags & SQLITE_OPEN_EXCLUSIVE)) {
+        // A new file (the super-journal) is made here, owner-only from its first moment,
+        // and handed to the engine to open.
+        const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        if (fd < 0) return SQLITE_CANTOPEN;
+        const bool protectedFile = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+        ::close(fd);
+        const int rc = protectedFile ? base->xOpen(base, name, file, flags & ~SQLITE_OPEN_EXCLUSIVE, outFlags) : SQLITE_CANTOPEN;
+        if (rc != SQLITE_OK) ::unlink(name);
+        return rc;
+    }
     const int rc = base->xOpen(base, name, file, flags, outFlags);
-    // Made owner-only as it is created, before the engine writes anything into it.
-    if (rc == SQLITE_OK && name && (flags & SQLITE_OPEN_CREATE) && !(flags & SQLITE_OPEN_DELETEONCLOSE))
-        ::chmod(name, S_IRUSR | S_IWUSR);
+    // A journal takes its database file's mode; it is made owner-only before the engine
+    // writes anything into it, whatever that mode.
+    if (rc == SQLITE_OK && creates) ::chmod(name, S_IRUSR | S_IWUSR);
     return rc;
 }
 
