@@ -279,6 +279,15 @@ mode_t modeOf(const QString& file)
     return st.st_mode & 07777;
 }
 
+// The process's file-creation mask for a scope.
+struct ProcessMask {
+    explicit ProcessMask(mode_t mask) : previous(::umask(mask)) {}
+    ~ProcessMask() { ::umask(previous); }
+    ProcessMask(const ProcessMask&) = delete;
+    ProcessMask& operator=(const ProcessMask&) = delete;
+    mode_t previous;
+};
+
 // Only the creating call makes the files of an embedded database, each readable by its
 // owner only, also under a process mask that would open them to everyone; the engine's
 // journals take the same mode.
@@ -288,7 +297,7 @@ TEST(EmbeddedFiles, EveryFileAndJournalIsTheOwnersOnly)
     QTemporaryDir dir;
     const QDir folder(dir.path());
     const QString main = folder.filePath(QStringLiteral("modos.db"));
-    const mode_t mask = ::umask(0);
+    const ProcessMask widest(0);
     sqlite::createDatabase(main);
     QStringList files{main};
     for (const QString& schema : Connection::embeddedSchemaNames()) files << sqlite::schemaFile(main, schema);
@@ -308,7 +317,6 @@ TEST(EmbeddedFiles, EveryFileAndJournalIsTheOwnersOnly)
     EXPECT_EQ(journals.size(), 2) << journals.join(QLatin1Char(' ')).toStdString();
     for (const QString& j : journals) EXPECT_EQ(modeOf(folder.filePath(j)), 0600u) << j.toStdString();
     c.commit();
-    ::umask(mask);
     EXPECT_EQ(folder.entryList(QDir::Files).size(), files.size());
 }
 

@@ -315,7 +315,16 @@ void Connection::openOracle()
     const QString qtName = name_ + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QOCI"), qtName);
     db_.setDatabaseName(settings_.serverName.trimmed());
-    if (!db_.open(settings_.userName, settings_.password)) throw failure(db_.lastError());
+    if (!db_.open(settings_.userName, settings_.password)) {
+        const QSqlError e = db_.lastError();
+        // A refused login reads as on the other engines; the driver's other texts (in the
+        // client's language) only as the detail.
+        if (e.nativeErrorCode().toInt() == 1017 || e.databaseText().contains(QLatin1String("ORA-01017")))
+            throw DatabaseError(QStringLiteral("ORA-01017: usuário/senha inválidos; logon negado."), QStringLiteral("1017"));
+        throw DatabaseError(QStringLiteral("Não foi possível conectar ao serviço Oracle \"%1\" (%2).")
+                                .arg(settings_.serverName.trimmed(), errorText(e).simplified()),
+                            e.nativeErrorCode());
+    }
 }
 
 void Connection::close()
