@@ -44,8 +44,7 @@ void TGlobal_Library::DBXConnectionAfterConnect(Connection& connection)
 {
     if (FePDVOFFLine) return;
     const platform::data::Dialect& dialect = connection.dialect();
-    const platform::data::Statement role = dialect.enableRole(kApplicationRole, rolePassword());
-    connection.exec(role.sql, role.params);
+    dialect.enableRoleOn(connection, kApplicationRole, rolePassword());
     connection.exec(dialect.callProcedure(QStringLiteral("KORVA.SET_NLS_PARAMETERS"), {}));
     const double empresa = companyFromSetting(connection.settings().params.value(kDefaultCompany));
     connection.exec(dialect.callProcedure(QStringLiteral("KORVA.PKG_KORVA.SET_EMPRESA"), {QStringLiteral("empresa")}),

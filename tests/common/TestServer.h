@@ -179,10 +179,7 @@ public:
         c->settings().userName = user;
         c->settings().password = password;
         c->open();
-        if (!rolePassword.isEmpty()) {
-            const platform::data::Statement role = c->dialect().enableRole(QStringLiteral("KORVA_USER"), rolePassword);
-            c->exec(role.sql, role.params);
-        }
+        if (!rolePassword.isEmpty()) c->dialect().enableRoleOn(*c, QStringLiteral("KORVA_USER"), rolePassword);
         return c;
     }
 

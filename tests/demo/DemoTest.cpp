@@ -71,8 +71,7 @@ protected:
     static std::unique_ptr<Connection> login(const QString& user, const QString& password)
     {
         auto c = database()->open(user, password);
-        const platform::data::Statement role = c->dialect().enableRole(QStringLiteral("KORVA_USER"), credentials().rolePassword);
-        c->exec(role.sql, role.params);
+        c->dialect().enableRoleOn(*c, QStringLiteral("KORVA_USER"), credentials().rolePassword);
         return c;
     }
     static std::unique_ptr<Connection> demo() { return login(credentials().demoUser, credentials().demoPassword); }

@@ -135,7 +135,13 @@ public:
     {
         for (int k : companies) set(k, column, value);
     }
-    void removeJob(qint64 job) { exec(QStringLiteral("DELETE FROM DBA_JOBS WHERE JOB = :j"), {{QStringLiteral("j"), job}}); }
+    // Through the job procedure, as the suite's other programs remove jobs (users may not
+    // delete from the queue themselves).
+    void removeJob(qint64 job)
+    {
+        exec(c_.dialect().callProcedure(QStringLiteral("KORVA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO"), {QStringLiteral("numero_job")}),
+             {{QStringLiteral("numero_job"), job}});
+    }
 
     QVariant value(int company, const char* column) const
     {

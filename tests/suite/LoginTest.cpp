@@ -133,13 +133,12 @@ TEST_F(SuiteTest, ApplicationRoleNeedsItsPassword)
     auto c = open(QStringLiteral("joao"), logins().joao);
     const QString role = QStringLiteral("KORVA_USER");
     const QString good = logins().demo.rolePassword;
-    EXPECT_NO_THROW(c->exec(c->dialect().enableRole(role, good).sql, c->dialect().enableRole(role, good).params));
+    EXPECT_NO_THROW(c->dialect().enableRoleOn(*c, role, good));
 
     QString wrong = good;
     wrong[0] = good[0] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     try {
-        const auto st = c->dialect().enableRole(role, wrong);
-        c->exec(st.sql, st.params);
+        c->dialect().enableRoleOn(*c, role, wrong);
         FAIL() << "a wrong role password was accepted";
     } catch (const DatabaseError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01979"))) << e.message().toStdString();
@@ -147,8 +146,7 @@ TEST_F(SuiteTest, ApplicationRoleNeedsItsPassword)
         EXPECT_FALSE(e.message().contains(good));
     }
     try {
-        const auto st = c->dialect().enableRole(QStringLiteral("OUTRO_PAPEL"), good);
-        c->exec(st.sql, st.params);
+        c->dialect().enableRoleOn(*c, QStringLiteral("OUTRO_PAPEL"), good);
         FAIL() << "an unknown role was enabled";
     } catch (const DatabaseError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01919"))) << e.message().toStdString();
@@ -157,8 +155,7 @@ TEST_F(SuiteTest, ApplicationRoleNeedsItsPassword)
     (onServer() ? db->openAdmin() : admin())->exec(QStringLiteral("DELETE FROM KORVA.USUARIO_PAPEL WHERE USUARIO = 'MARIA'"));
     try {
         auto m = open(QStringLiteral("maria"), logins().maria);
-        const auto st = m->dialect().enableRole(role, good);
-        m->exec(st.sql, st.params);
+        m->dialect().enableRoleOn(*m, role, good);
         FAIL() << "a role not granted was enabled";
     } catch (const DatabaseError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("ORA-01924"))) << e.message().toStdString();
@@ -202,15 +199,13 @@ TEST_F(SuiteTest, NewLoginsWithAnyPasswordAndNoSecondUserOfTheSameName)
     EXPECT_NO_THROW(db->openAdmin());
 }
 
-// On the server every table shows and takes rows only in a session that enabled the
-// application role with its password.
+// On the server a login uses no table before it enabled the application role with its
+// password; taking the role korva_user on its own (a member may) gives it the tables'
+// rights, but no row shows or takes a write, and no routine runs.
 TEST_F(SuiteTest, WithoutTheApplicationRoleASessionSeesAndWritesNothing)
 {
     if (!onServer()) GTEST_SKIP() << "the embedded engine does not enforce the application role";
-    const auto enable = [](Connection& c, const QString& password) {
-        const auto st = c.dialect().enableRole(QStringLiteral("KORVA_USER"), password);
-        c.exec(st.sql, st.params);
-    };
+    const auto enable = [](Connection& c, const QString& password) { c.dialect().enableRoleOn(c, QStringLiteral("KORVA_USER"), password); };
     const auto refused = [](Connection& c, const QString& sql) {
         try {
             c.exec(sql);
@@ -224,36 +219,42 @@ TEST_F(SuiteTest, WithoutTheApplicationRoleASessionSeesAndWritesNothing)
     const QString insert = QStringLiteral("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (8, 'Intrusa')");
     const QString createJob =
         QStringLiteral("SELECT korva.pkg_notificacao_criar_job_notificacao(5, LOCALTIMESTAMP, 'x', 'begin null; end;')");
+    const QString routine = QStringLiteral("SELECT korva_fin.pkg_cliente_bloqueio_inatividade()");
 
     {
         auto c = open(QStringLiteral("joao"), logins().joao);
+        for (const QString& sql : {count, update, insert, createJob, routine}) EXPECT_FALSE(refused(*c, sql).isEmpty()) << sql.toStdString();
+        // A wrong password leaves it so.
+        EXPECT_THROW(enable(*c, logins().demo.rolePassword.toLower()), DatabaseError);
+        EXPECT_FALSE(refused(*c, count).isEmpty());
+
+        c->exec(QStringLiteral("SET ROLE korva_user"));
         EXPECT_EQ(c->scalar(count).toInt(), 0);
         EXPECT_EQ(c->exec(update).numRowsAffected(), 0);
         EXPECT_FALSE(refused(*c, insert).isEmpty());
         EXPECT_TRUE(refused(*c, createJob).contains(QStringLiteral("ORA-01031")));
-        EXPECT_TRUE(refused(*c, QStringLiteral("SELECT korva_fin.pkg_cliente_bloqueio_inatividade()")).contains(QStringLiteral("ORA-01031")));
-        // A wrong password leaves it so.
-        EXPECT_THROW(enable(*c, logins().demo.rolePassword.toLower()), DatabaseError);
-        EXPECT_EQ(c->scalar(count).toInt(), 0);
+        EXPECT_TRUE(refused(*c, routine).contains(QStringLiteral("ORA-01031")));
     }
     {
         // A marker table of the user's own does not count, and blocks the real one.
         auto c = open(QStringLiteral("joao"), logins().joao);
         c->exec(QStringLiteral("CREATE TEMPORARY TABLE korva_papel_habilitado (papel varchar(30))"));
-        EXPECT_EQ(c->scalar(count).toInt(), 0);
         EXPECT_THROW(enable(*c, logins().demo.rolePassword), DatabaseError);
+        c->exec(QStringLiteral("SET ROLE korva_user"));
         EXPECT_EQ(c->scalar(count).toInt(), 0);
     }
     auto c = joao();
     EXPECT_EQ(c->scalar(count).toInt(), 3);
-    EXPECT_EQ(c->exec(update).numRowsAffected(), 3);
+    EXPECT_EQ(c->exec(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET BLOQUEIO_REDE = 1 WHERE CODIGO_EMPRESA IN (1, 3)")).numRowsAffected(), 2);
     EXPECT_NO_THROW(c->exec(createJob));
-    // Even then, the logins, the logs, new jobs and the role's hash are the stored code's.
+    // Even then, the logins, the logs, the job queue and the role's keys are the stored code's.
     for (const QString& sql : {QStringLiteral("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('JOAO', 2)"),
                                QStringLiteral("UPDATE KORVA.USUARIO_BANCO SET NO_UPDATE = 0"),
                                QStringLiteral("DELETE FROM KORVA.PARAMETRO_LOG"), QStringLiteral("INSERT INTO DBA_JOBS (JOB, WHAT) VALUES (77, 'begin null; end;')"),
+                               QStringLiteral("DELETE FROM DBA_JOBS"),
                                QStringLiteral("SELECT * FROM KORVA.PAPEL_BANCO"),
-                               QStringLiteral("SELECT korva.grava_senha_papel('KORVA_USER', 'OUTRASENHA1')")})
+                               QStringLiteral("SELECT korva.grava_senha_papel('KORVA_USER', 'c2FsdHNhbHRzYWx0c2FsdA==', 4096, "
+                                              "'AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=')")})
         EXPECT_FALSE(refused(*c, sql).isEmpty()) << sql.toStdString();
 }
 
@@ -274,11 +275,20 @@ TEST_F(SuiteTest, PasswordsAreStoredOnlyAsSaltedHashes)
     hashes.removeDuplicates();
     QString roleHash;
     if (onServer()) {
-        // Login passwords are the server's business; the role's hash is readable by no login.
+        // Login passwords are the server's business, kept as salted keys; the role's keys
+        // are readable by no login.
         EXPECT_EQ(hashes, QStringList{QString()});
         EXPECT_THROW(c->exec(QStringLiteral("SELECT SENHA_HASH FROM KORVA.PAPEL_BANCO")), DatabaseError);
-        roleHash = db->openAdmin()->scalar(QStringLiteral("SELECT SENHA_HASH FROM KORVA.PAPEL_BANCO WHERE PAPEL = 'KORVA_USER'")).toString();
-        EXPECT_TRUE(roleHash.startsWith(QLatin1String("$2a$"))) << roleHash.left(4).toStdString();
+        auto a = db->openAdmin();
+        QSqlQuery logins = a->exec(QStringLiteral("SELECT rolname, rolpassword FROM pg_authid WHERE rolname IN ('joao', 'maria')"));
+        int stored = 0;
+        while (logins.next()) {
+            ++stored;
+            EXPECT_TRUE(logins.value(1).toString().startsWith(QLatin1String("SCRAM-SHA-256$4096:"))) << logins.value(0).toString().toStdString();
+        }
+        EXPECT_EQ(stored, 2);
+        roleHash = a->scalar(QStringLiteral("SELECT SENHA_HASH FROM KORVA.PAPEL_BANCO WHERE PAPEL = 'KORVA_USER'")).toString();
+        EXPECT_EQ(QByteArray::fromBase64(roleHash.toLatin1()).size(), 32) << roleHash.toStdString();
     } else {
         EXPECT_EQ(hashes.size(), 3);
         roleHash = c->scalar(QStringLiteral("SELECT SENHA_HASH FROM KORVA.PAPEL_BANCO WHERE PAPEL = 'KORVA_USER'")).toString();

@@ -313,14 +313,15 @@ TEST_F(SuiteTest, ChangesOfTheParameterRowAreLogged)
     EXPECT_EQ(column(*c, QStringLiteral("SELECT NOME_CAMPO || '=' || VALOR_ATUAL FROM KORVA.PARAMETRO_LOG "
                                         "WHERE NOME_CAMPO <> 'DADOS_ADICIONAIS_DANFE'")),
               QStringList{QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO=1")});
-    // New and deleted rows are not logged.
-    c->exec(QStringLiteral("INSERT INTO KORVA_VEN.PARAMETROS (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE) VALUES (9, 'novo')"));
-    c->exec(QStringLiteral("DELETE FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 9"));
+    // New and deleted rows are not logged (the demo login works in every company).
+    auto demo = admin();
+    demo->exec(QStringLiteral("INSERT INTO KORVA_VEN.PARAMETROS (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE) VALUES (9, 'novo')"));
+    demo->exec(QStringLiteral("DELETE FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 9"));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA.PARAMETRO_LOG WHERE CHAVE_TABELA = 'CODIGO_EMPRESA: 9'")).toInt(), 0);
     // Another company's row, and the text of another session's user.
-    maria()->exec(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET DADOS_ADICIONAIS_DANFE = 'x' WHERE CODIGO_EMPRESA = 2"));
+    demo->exec(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET DADOS_ADICIONAIS_DANFE = 'x' WHERE CODIGO_EMPRESA = 2"));
     EXPECT_EQ(column(*c, QStringLiteral("SELECT USUARIO || ' ' || CHAVE_TABELA FROM KORVA.PARAMETRO_LOG WHERE VALOR_ATUAL = 'x'")),
-              QStringList{QStringLiteral("MARIA CODIGO_EMPRESA: 2")});
+              QStringList{logins().demo.demoUser + QStringLiteral(" CODIGO_EMPRESA: 2")});
 }
 
 TEST_F(SuiteTest, TheChangeLogSaysASecretColumnChangedButNeverHoldsItsValue)
@@ -490,8 +491,8 @@ TEST_F(SuiteTest, CreditRulesAreCopiedToTheCompanyGroup)
     EXPECT_EQ(column(*c, QStringLiteral("SELECT CODIGO_EMPRESA || USUARIO || SOLICITAR_CREDITO FROM KORVA_VEN.PERMISSAO_ANALISE_CREDITO "
                                         "ORDER BY CODIGO_EMPRESA, USUARIO")),
               (QStringList{QStringLiteral("1ANA1"), QStringLiteral("1BRUNO1"), QStringLiteral("2ANA1"), QStringLiteral("2BRUNO1")}));
-    // From the branch, the head receives the copy.
-    EXPECT_EQ(call(*c, QStringLiteral("KORVA_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO"), {2, 0, 0, 0}).toInt(), 1);
+    // From the branch, the head receives the copy (by a login that may change the branch's row).
+    EXPECT_EQ(call(*admin(), QStringLiteral("KORVA_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO"), {2, 0, 0, 0}).toInt(), 1);
     EXPECT_EQ(column(*c, settings).first(), QStringLiteral("1:1000"));
 }
 

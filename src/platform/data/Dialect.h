@@ -42,6 +42,14 @@ public:
     // Statement enabling the application role with its password.
     // Throws DatabaseError when the password has characters a role password never has.
     virtual Statement enableRole(const QString& role, const QString& password) const = 0;
+    // Enables the application role on c with its password. An engine that checks the
+    // password by challenge and response (it never travels) needs more than one
+    // statement; the others run enableRole's.
+    virtual void enableRoleOn(Connection& c, const QString& role, const QString& password) const
+    {
+        const Statement s = enableRole(role, password);
+        c.exec(s.sql, s.params);
+    }
     // A SELECT of expressions that reads no table ("SELECT 1 X" needs FROM DUAL on some engines).
     virtual QString selectWithoutTable(const QString& selectList) const { return QStringLiteral("SELECT ") + selectList; }
     // An expression giving another one's value as text, so that text functions (UPPER,

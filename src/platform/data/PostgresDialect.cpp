@@ -3,6 +3,7 @@
 // result columns come back in upper case for the datasets.
 
 #include "platform/data/DialectSupport.h"
+#include "platform/data/Scram.h"
 #include "platform/data/SqlScan.h"
 
 #include <QDateTime>
@@ -114,9 +115,27 @@ public:
     QString serializeJobChanges() const override { return QStringLiteral("SELECT pg_advisory_xact_lock(5235290)"); }
     Statement enableRole(const QString& role, const QString& password) const override
     {
+        Q_UNUSED(role);
+        Q_UNUSED(password);
+        throw DatabaseError(QStringLiteral("No servidor PostgreSQL o papel da aplicação é habilitado por desafio e resposta, "
+                                           "não por um comando com a senha."));
+    }
+    // The driver sends bound values inside the statement text, which the server may log:
+    // the password never travels. The server hands out a nonce for this session (with
+    // the salt and iterations of the role's keys), and the answer proves the password
+    // for that nonce alone; korva.set_role then sets the role korva_user for the session.
+    void enableRoleOn(Connection& c, const QString& role, const QString& password) const override
+    {
         requireIdentifier(role);
-        return {QStringLiteral("SELECT korva.set_role(:role, :role_password)"),
-                {{QStringLiteral("role"), role}, {QStringLiteral("role_password"), password}}};
+        QSqlQuery challenge =
+            c.exec(QStringLiteral("SELECT nonce, sal, iteracoes FROM korva.desafio_papel(:role)"), {{QStringLiteral("role"), role}});
+        if (!challenge.next()) throw DatabaseError(QStringLiteral("O servidor não enviou o desafio do papel %1.").arg(role));
+        const QString nonce = challenge.value(0).toString();
+        const QByteArray salt = QByteArray::fromBase64(challenge.value(1).toString().toLatin1());
+        const int iterations = challenge.value(2).toInt();
+        const QByteArray answer = scram::proof(password.toUtf8(), salt, iterations, (role.toUpper() + QLatin1Char(':') + nonce).toUtf8());
+        c.exec(QStringLiteral("SELECT korva.set_role(:role, :role_proof)"),
+               {{QStringLiteral("role"), role}, {QStringLiteral("role_proof"), QString::fromLatin1(answer.toBase64())}});
     }
     QStringList createSequence(const QString& name) const override
     {

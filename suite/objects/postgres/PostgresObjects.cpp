@@ -1,9 +1,11 @@
 #include "suite/objects/postgres/PostgresObjects.h"
 
 #include "platform/data/Errors.h"
+#include "platform/data/Scram.h"
 #include "suite/objects/postgres/CatalogueText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -48,18 +50,27 @@ void createObjects(Connection& c)
 
 void storeRolePassword(Connection& c, const QString& role, const QString& password)
 {
-    c.exec(QStringLiteral("SELECT korva.grava_senha_papel(:papel, :senha)"),
-           {{QStringLiteral("papel"), role}, {QStringLiteral("senha"), password}});
+    if (password.size() < 8) throw DatabaseError(QStringLiteral("A senha do papel deve ter pelo menos 8 caracteres."));
+    const platform::data::scram::Keys k = platform::data::scram::keysOf(password.toUtf8());
+    c.exec(QStringLiteral("SELECT korva.grava_senha_papel(:papel, :sal, :iteracoes, :chave_senha)"),
+           {{QStringLiteral("papel"), role},
+            {QStringLiteral("sal"), QString::fromLatin1(k.salt.toBase64())},
+            {QStringLiteral("iteracoes"), k.iterations},
+            {QStringLiteral("chave_senha"), QString::fromLatin1(k.storedKey.toBase64())}});
 }
 
 void createUser(Connection& c, const QString& user, const QString& password, const UserOptions& options)
 {
+    // A password already in the server's stored form is taken as that form, as the
+    // server itself does (the demo's users share the demo login's this way).
+    static const QRegularExpression stored(QStringLiteral("^SCRAM-SHA-256\\$[0-9]+:[A-Za-z0-9+/=]+\\$[A-Za-z0-9+/=]+:[A-Za-z0-9+/=]+$"));
+    const QString verifier = stored.match(password).hasMatch() ? password : platform::data::scram::loginVerifier(password);
     QStringList companies;
     for (qint64 company : options.companies) companies << QString::number(company);
-    c.exec(QStringLiteral("SELECT korva.cria_usuario(:usuario, :senha, :no_insert, :no_update, :no_delete, :todas, "
+    c.exec(QStringLiteral("SELECT korva.cria_usuario(:usuario, :verificador_senha, :no_insert, :no_update, :no_delete, :todas, "
                           "CAST(:empresas AS numeric[]))"),
            {{QStringLiteral("usuario"), user},
-            {QStringLiteral("senha"), password},
+            {QStringLiteral("verificador_senha"), verifier},
             {QStringLiteral("no_insert"), options.noInsert ? 1 : 0},
             {QStringLiteral("no_update"), options.noUpdate ? 1 : 0},
             {QStringLiteral("no_delete"), options.noDelete ? 1 : 0},

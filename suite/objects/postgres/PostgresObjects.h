@@ -14,11 +14,13 @@ namespace suite::objects::postgres {
 // functions, views, triggers, the application role's privileges and its checks.
 void createObjects(platform::data::Connection& c);
 
-// Stores the application role's password (hashed on the server; never in a log).
+// Stores the keys of the application role's password (see korva.set_role), computed
+// here: the password itself never reaches the server, nor its statements or logs.
 void storeRolePassword(platform::data::Connection& c, const QString& role, const QString& password);
 
 // A login of the suite: a server role with a password (an existing role gets the new
-// password), its row of restrictions, the application role, and its companies.
+// password), its row of restrictions, the application role, and its companies. The
+// server receives the password's stored form, computed here, never the password.
 void createUser(platform::data::Connection& c, const QString& user, const QString& password, const UserOptions& options);
 
 }  // namespace suite::objects::postgres

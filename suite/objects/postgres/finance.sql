@@ -230,11 +230,13 @@ AS $$ SELECT korva.executa_por_empresa('KORVA_FIN.PKG_HISTORICO_PONTUAL_CLIENTE.
 -- (company, approval levels in use, approval of inactive customers' unblocking,
 -- approval of defaulters' unblocking): copies the company's credit-analysis settings
 -- and its credit-limit users to the other companies of its head-and-branches group
--- that have sales parameters. Answers how many companies received the copy.
+-- that have sales parameters. Answers how many companies received the copy. The
+-- group's companies need not be the login's own: the copy runs as the objects' owner,
+-- for a login that may change the parameter row of the company it copies from.
 CREATE FUNCTION korva_ven.pkg_alcada_limite_credito_copiar_regras_analise_credito(p_empresa numeric, p_alcada numeric,
                                                                                   p_inativos numeric, p_inadimplente numeric)
 RETURNS bigint
-LANGUAGE plpgsql
+LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
@@ -244,8 +246,14 @@ DECLARE
     v_destino numeric;
     v_total   bigint := 0;
 BEGIN
+    PERFORM korva.exige_papel();
     IF v_empresa IS NULL THEN
         RAISE EXCEPTION USING ERRCODE = 'not_null_violation', MESSAGE = 'ORA-01400: a empresa deve ser informada.';
+    END IF;
+    IF NOT korva.sessao_sem_restricao() AND NOT korva.direito_parametros(v_empresa, 'U') THEN
+        RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege',
+            MESSAGE = format('ORA-01031: privilégios insuficientes: o usuário %s não pode alterar os parâmetros de venda da empresa %s.',
+                             upper(session_user), v_empresa);
     END IF;
     SELECT f.codigo_empresa INTO v_grupo FROM korva_fis.filial f
     WHERE f.codigo_empresa_filial = v_empresa AND f.codigo_empresa <> v_empresa
