@@ -632,7 +632,7 @@ qint64 createJobAtFreeNumber(Connection& c, JobProcedures procedures, qint64 fre
     serializeJobChanges(c);
     const bool inTransaction = c.inTransaction();
     const QString savepoint = QStringLiteral("KORVA_CRIA_JOB");
-    qint64 job = std::max(freeNumber, nextFreeJobNumber(c));
+    qint64 job = freeNumber;
     for (int attempt = 1;; ++attempt) {
         if (inTransaction) c.exec(QStringLiteral("SAVEPOINT ") + savepoint);
         try {
@@ -649,8 +649,6 @@ qint64 createJobAtFreeNumber(Connection& c, JobProcedures procedures, qint64 fre
 
 void dropJob(Connection& c, JobProcedures procedures, qint64 job)
 {
-    // A job that another save or program already dropped is gone, as this drop wants it.
-    if (!jobExists(c, job)) return;
     const platform::data::Statement s = c.dialect().dropJob(dropProcedure(procedures), job, isFixedJobNumber(job));
     c.exec(s.sql, s.params);
 }

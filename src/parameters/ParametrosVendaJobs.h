@@ -128,7 +128,9 @@ void serializeJobChanges(platform::data::Connection& c);
 // again and the creation retried. Returns the number the job got.
 qint64 createJobAtFreeNumber(platform::data::Connection& c, JobProcedures procedures, qint64 freeNumber,
                              const JobSchedule& schedule, const QString& what);
-// Drops the job; a job already gone counts as dropped.
+// Drops the job. The save drops only jobs it has just found in the queue, while the other
+// saves wait (serializeJobChanges): a job that another save dropped meanwhile is not
+// dropped twice.
 void dropJob(platform::data::Connection& c, JobProcedures procedures, qint64 job);
 
 // The family whose job text this is (the texts this program gives its jobs); none for a

@@ -344,7 +344,8 @@ QStringList scheduleParams(const char* firstRun, const char* hour, JobFamily fam
 TEST(OracleJobs, TheSaveCreatesAndDropsJobsWithTheSuitesBlocks)
 {
     const QString reminderExists = QStringLiteral("  SELECT 1               FROM DBA_JOBS       WHERE JOB = 200001");
-    const QString jobExists = QStringLiteral("  SELECT 1               FROM DBA_JOBS       WHERE JOB = :JOB");
+    // Whether the row's number names a job of its own family (never another program's job).
+    const QString jobText = QStringLiteral("SELECT WHAT FROM DBA_JOBS WHERE JOB = :JOB");
     const QString greatest = QStringLiteral("  SELECT max(JOB) maior_job         FROM DBA_JOBS    ");
     const QString createReminder =
         QStringLiteral("BEGIN\nKORVA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(200001 , :p_nextDate, :p_interval , :p_what);\nEND;");
@@ -377,11 +378,11 @@ TEST(OracleJobs, TheSaveCreatesAndDropsJobsWithTheSuitesBlocks)
         {"delinquency switched on", JobFamily::Delinquency, 1, "06:00", 0, false,
          {{greatest, {}}, {create, with({QStringLiteral("job=int 42")}, scheduleParams(six, "0.25", JobFamily::Delinquency))}}},
         {"punctuality switched off", JobFamily::Punctuality, 0, "06:00", 57, true,
-         {{jobExists, {QStringLiteral("JOB=int 57")}}, {drop, {QStringLiteral("numero_job=int 57")}}}},
+         {{jobText, {QStringLiteral("JOB=int 57")}}, {drop, {QStringLiteral("numero_job=int 57")}}}},
         {"exposure switched on", JobFamily::BiggestExposure, 1, "06:00", 0, false,
          {{greatest, {}}, {createExposure, with({QStringLiteral("job=int 42")}, scheduleParams(six, "0.25", JobFamily::BiggestExposure))}}},
         {"exposure saved again", JobFamily::BiggestExposure, 1, "06:00", 57, true,
-         {{jobExists, {QStringLiteral("JOB=int 57")}},
+         {{jobText, {QStringLiteral("JOB=int 57")}},
           {dropExposure, {QStringLiteral("numero_job=int 57")}},
           {createExposure, with({QStringLiteral("job=int 57")}, scheduleParams(six, "0.25", JobFamily::BiggestExposure))}}},
     };
@@ -407,6 +408,8 @@ TEST(OracleJobs, TheSaveCreatesAndDropsJobsWithTheSuitesBlocks)
         rec.answer = [&k](const QString& sql) {
             if (sql.contains(QLatin1String("max(JOB)"))) return QStringLiteral("SELECT 41 AS MAIOR_JOB");
             if (sql.startsWith(QLatin1String("  SELECT 1 ")) && k.jobFound) return QStringLiteral("SELECT 1 AS EXISTE");
+            if (sql.startsWith(QLatin1String("SELECT WHAT ")) && k.jobFound)
+                return QStringLiteral("SELECT '%1' AS WHAT").arg(parameters::jobText(k.family, kCompany, QString::fromLatin1(kDelinquencyRoutine)));
             return QString();  // no other company shares the job, no row names it
         };
         SaveContext ctx(c, row);
