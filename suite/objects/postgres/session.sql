@@ -116,8 +116,12 @@ DECLARE
 BEGIN
     PERFORM korva.exige_temporario_proprio('korva_desafio_papel');
     PERFORM korva.exige_temporario_proprio('korva_desafio_ordem');
-    CREATE TEMPORARY TABLE IF NOT EXISTS korva_desafio_papel (papel varchar(30) PRIMARY KEY, valor text NOT NULL, ordem bigint NOT NULL);
-    CREATE TEMPORARY SEQUENCE IF NOT EXISTS korva_desafio_ordem;
+    IF pg_catalog.to_regclass('pg_temp.korva_desafio_papel') IS NULL THEN
+        CREATE TEMPORARY TABLE korva_desafio_papel (papel varchar(30) PRIMARY KEY, valor text NOT NULL, ordem bigint NOT NULL);
+    END IF;
+    IF pg_catalog.to_regclass('pg_temp.korva_desafio_ordem') IS NULL THEN
+        CREATE TEMPORARY SEQUENCE korva_desafio_ordem;
+    END IF;
     INSERT INTO pg_temp.korva_desafio_papel (papel, valor, ordem)
     VALUES (v_papel, v_nonce, nextval('pg_temp.korva_desafio_ordem'))
     ON CONFLICT (papel) DO UPDATE SET valor = EXCLUDED.valor, ordem = EXCLUDED.ordem;
@@ -167,7 +171,9 @@ BEGIN
         RAISE EXCEPTION USING ERRCODE = 'invalid_password',
             MESSAGE = format('ORA-01979: senha ausente ou inválida para o papel ''%s''.', v_papel);
     END IF;
-    CREATE TEMPORARY TABLE IF NOT EXISTS korva_papel_habilitado (papel varchar(30) PRIMARY KEY);
+    IF pg_catalog.to_regclass('pg_temp.korva_papel_habilitado') IS NULL THEN
+        CREATE TEMPORARY TABLE korva_papel_habilitado (papel varchar(30) PRIMARY KEY);
+    END IF;
     INSERT INTO pg_temp.korva_papel_habilitado (papel) VALUES (v_papel) ON CONFLICT DO NOTHING;
 END
 $$;
