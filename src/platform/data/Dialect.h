@@ -18,12 +18,6 @@ struct Statement {
     Params params;
 };
 
-// A statement that must be committed together with the session's open transaction.
-struct CommittingStatement {
-    QString sql;
-    bool commitAfter = false;  // the caller commits through the connection once the statement ran
-};
-
 class Dialect {
 public:
     virtual ~Dialect() = default;
@@ -59,11 +53,6 @@ public:
     {
         return QStringLiteral("CAST(") + expression + QStringLiteral(" AS VARCHAR(4000))");
     }
-    // The statement text (which may span lines) followed by a commit of everything the
-    // session did since its transaction began. Engines with anonymous blocks send both as
-    // one block, so the server commits and the connection's transaction state is left as
-    // it was; the others send the statement alone and the caller commits (commitAfter).
-    virtual CommittingStatement withCommit(const QString& statement) const { return {statement, true}; }
     // Name of the view of scheduled jobs (JOB, WHAT, LAST_DATE, NEXT_DATE, INTERVAL).
     virtual QString jobView() const { return QStringLiteral("DBA_JOBS"); }
 
