@@ -1,0 +1,59 @@
+#pragma once
+// A list of the row's company kept in a table of its own (permissions, exceptions,
+// schedules): a query over that table for the company, with cached updates, whose rows
+// are added and removed at once in the database, independently of the parameter row.
+// Every such list of the editor is one declaration of this block.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace platform::data {
+class Connection;
+class DataSource;
+class Query;
+}  // namespace platform::data
+
+namespace editor {
+
+struct CompanyListSpec {
+    QString queryName;     // objectName of the query, e.g. "Q_RemocaoPedido"
+    QString table;         // e.g. "KORVA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM"
+    QString keyColumn;     // e.g. "ID_PERMISSAO_REMOV_PEDIDO_ROM"
+    QString sequence;      // the key's sequence, e.g. "KORVA_VEN.SQ_PERMISSAO_REMOV_PEDIDO_ROM"
+    QString companyColumn = QStringLiteral("CODIGO_EMPRESA");
+    QString selectSql;     // reads the rows for the parameter :CODIGO_EMPRESA (set before every open)
+};
+
+class CompanyList : public QObject {
+    Q_OBJECT
+
+public:
+    CompanyList(const CompanyListSpec& spec, platform::data::Connection* connection, QObject* parent = nullptr);
+
+    const CompanyListSpec& spec() const { return spec_; }
+    platform::data::Query* query() const { return query_; }
+    platform::data::DataSource* source() const { return source_; }
+    // The company the list was last opened for.
+    const QVariant& company() const { return company_; }
+
+    // Closes, takes the company and opens again.
+    void reopen(const QVariant& company);
+    // A new row: key from the sequence, the company, then the given columns; posted,
+    // applied to the database and the list read again.
+    void add(const QVector<QPair<QString, QVariant>>& values);
+    // Deletes the current row after "Deseja excluir registro?" (Yes and No), applied at
+    // once and the list read again. Nothing without a current row with a key; answers
+    // whether it deleted.
+    bool removeCurrent();
+
+private:
+    CompanyListSpec spec_;
+    platform::data::Query* query_;
+    platform::data::DataSource* source_;
+    QVariant company_;
+};
+
+}  // namespace editor
