@@ -241,6 +241,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    editor::registerEditor();
     std::vector<Figures> all;
     qunsetenv("KORVA_TEST_ENGINE");
     all.push_back(run());

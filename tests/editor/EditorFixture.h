@@ -72,6 +72,7 @@ public:
             if (drive) drive(*editor);
         });
 
+        editor::registerEditor();
         list = std::make_unique<TF_ParametrosVenda>();
         list->show();  // reads the list
     }

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "editor/commercial/geral/TabGeral.h"
+
 #include "framework/C_Global_FormXE.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -416,7 +418,7 @@ TEST_F(EditorTest, AgentPermissionRowsStartOffAndTextsFollowTheFlags)
     QStringList texts;
     QVariant company, id;
     drive = [&](TF_ParametrosVendaDetalhe& e) {
-        Query& q = *e.Q_Permissao_Agente;
+        Query& q = *e.tabGeral->Q_Permissao_Agente;
         ASSERT_TRUE(q.isActive());
         q.append();
         company = q.fieldByName(QStringLiteral("id_parametro")).value();

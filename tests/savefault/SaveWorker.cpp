@@ -85,6 +85,7 @@ int runWorker(const QStringList& args)
     });
 
     {
+        editor::registerEditor();
         parameters_ui::TF_ParametrosVenda list;
         list.show();
         say(QStringLiteral("READY"));

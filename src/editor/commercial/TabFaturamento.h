@@ -1,6 +1,8 @@
 #pragma once
-// The editor's "Faturamento" tab: the columns of the tab, put on the page by the
-// page builder, and the entry points the editor's sequences call.
+// The editor's "Faturamento" tab. Its columns are generated from the catalogue until the
+// tab's own screen comes; it holds the DANFE additional-data memo the save reads, checks
+// the Fundeinfra payable account before a save and gives a new row its Fundeinfra
+// defaults.
 
 #include "editor/shell/EditorTab.h"
 
@@ -10,29 +12,14 @@ class TabFaturamento : public EditorTab {
     Q_OBJECT
 
 public:
-    explicit TabFaturamento(QWidget* parent = nullptr);
+    explicit TabFaturamento(TabHost& host, QWidget* parent = nullptr);
 
-    // Applies the service-note form option and enables the electronic-invoice group only while
-    // "Nota Fiscal Eletrônica" is checked.
-    void VerificaTipoNF();
-    // Applies the quota, freight-closing, environment/emitter, stock-output, stub-days, ICMS
-    // freight retention, return-destination and billing-date rules of the billing grid and
-    // pages.
-    void AplicaRegrasFaturamento();
-    // Selects the sub-pages "Espécie / Série Notas Fiscais" and, in the electronic-invoice page,
-    // "Geral".
-    void SelecionaSubPaginas();
-    // Opens Qr_TipoCarga and Qr_ProdutoPredominante and expands the two category rows of the
-    // billing grid.
-    void AbreListasFaturamento();
-    // Closes Qr_TipoCarga and Qr_ProdutoPredominante.
-    void FechaListasFaturamento();
-    // Posts Q_GeraSaidaEstoque when it is being edited.
-    void PostaGeraSaidaEstoque();
-    // Posts Q_NFE_Contingencia only when a new authorisation is being inserted, and applies it.
-    void PostaContingencia();
-    // Reopens Q_NFE_Contingencia and Q_Autorizacao_Download_XML for the row's company.
-    void ReabreAutorizacoes();
+    void showStep(int step) override;
+    bool saveStep(int step) override;
+
+    // The whole text of the DANFE additional-data memo mmDados (the row's value while the
+    // page is not built: the memo shows nothing else).
+    QString danfeText();
 };
 
 }  // namespace editor

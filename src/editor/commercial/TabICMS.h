@@ -1,8 +1,16 @@
 #pragma once
-// The editor's "ICMS" tab: the columns of the tab, put on the page by the
-// page builder, and the entry points the editor's sequences call.
+// The editor's "ICMS" tab. Its columns are generated from the catalogue until the tab's
+// own screen comes; it owns the ledger-account queries that the ICMS commitment and the
+// ICMS-ST advance account are checked with (the save reads them too).
 
 #include "editor/shell/EditorTab.h"
+#include "parameters/SaveRules.h"
+
+#include <optional>
+
+namespace platform::data {
+class Query;
+}
 
 namespace editor {
 
@@ -10,21 +18,19 @@ class TabICMS : public EditorTab {
     Q_OBJECT
 
 public:
-    explicit TabICMS(QWidget* parent = nullptr);
+    explicit TabICMS(TabHost& host, QWidget* parent = nullptr);
 
-    // Checks the ICMS commitment account and the ICMS-ST advance account against the chart of
-    // accounts.
-    void VerificaContasContabeis();
-    // Captions the commitment labels "Conta Contábil" or "Empenho" as the chart of accounts
-    // asks.
-    void RotulosEmpenho(bool contasContabeis);
-    // Shows the group "Parâmetros para ICMS-ST Antecipado" only when utiliza_icms_st_antecipado
-    // is 1.
-    void GrupoIcmsStAntecipado(bool visivel);
-    // Enables or disables the ICMS cost-object controls after the commitment-account check.
-    void HabilitaObjetoCusto(bool habilita);
-    // Applies the separate-receivable and due-days rules of the ICMS-ST advance.
-    void AplicaRegrasIcmsSt();
+    platform::data::Query* Q_ContaContabil = nullptr;
+    platform::data::Query* Q_ContaContabilAnt = nullptr;
+
+    // Q_ContaContabilAnt as it was left; nothing while it is closed.
+    std::optional<parameters::LedgerAccount> advanceAccount() const;
+    // Reopens Q_ContaContabil for the commitment, enables the ICMS cost-object controls when
+    // its account has a cost centre, and answers what it found.
+    parameters::LedgerAccount checkCommitmentAccount(const QVariant& commitment);
+
+private:
+    static parameters::LedgerAccount ledgerAccountOf(const platform::data::Query& q);
 };
 
 }  // namespace editor

@@ -1,22 +1,16 @@
 #include "editor/commercial/TabPedido.h"
 
+#include "editor/shell/TabHost.h"
+#include "platform/data/Query.h"
+
 namespace editor {
 
-TabPedido::TabPedido(QWidget* parent) : EditorTab(QStringLiteral("TabSheetPedido"), QStringLiteral("Pedido"), parent) {}
+TabPedido::TabPedido(TabHost& host, QWidget* parent) : EditorTab(QStringLiteral("TabSheetPedido"), QStringLiteral("Pedido"), host, parent) {}
 
-void TabPedido::ReabreExcecaoPorAgenteVendas()
+void TabPedido::showStep(int step)
 {
-    // Comes with the tab's own controls; the generated page needs nothing here.
-}
-
-void TabPedido::AplicaRegrasPedido()
-{
-    // Comes with the tab's own controls; the generated page needs nothing here.
-}
-
-void TabPedido::PostaExcecoesPendentes()
-{
-    // Comes with the tab's own controls; the generated page needs nothing here.
+    // "Filtrar Tabelas de Preço por Empresa" starts checked on a new row.
+    if (step == 8 && host_.isInsert()) host_.row().fieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).setValue(1);
 }
 
 }  // namespace editor

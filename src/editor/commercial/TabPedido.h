@@ -1,6 +1,6 @@
 #pragma once
-// The editor's "Pedido" tab: the columns of the tab, put on the page by the
-// page builder, and the entry points the editor's sequences call.
+// The editor's "Pedido" tab. Its columns are generated from the catalogue until the
+// tab's own screen comes; a new row starts with the price tables filtered by company.
 
 #include "editor/shell/EditorTab.h"
 
@@ -10,16 +10,8 @@ class TabPedido : public EditorTab {
     Q_OBJECT
 
 public:
-    explicit TabPedido(QWidget* parent = nullptr);
-
-    // Reopens Q_ExcecaoPorAgenteVendas for the row's company.
-    void ReabreExcecaoPorAgenteVendas();
-    // Runs the order-cancellation click rule, the delivery-date validation rule, selects "Pedido
-    // WEB", applies the order-entry hours and price-release notification rules and reopens the
-    // user exception lists.
-    void AplicaRegrasPedido();
-    // Posts Q_ExcecaoPorAgenteVendas when it is being edited, and applies it.
-    void PostaExcecoesPendentes();
+    explicit TabPedido(TabHost& host, QWidget* parent = nullptr);
+    void showStep(int step) override;
 };
 
 }  // namespace editor

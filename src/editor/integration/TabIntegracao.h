@@ -1,8 +1,15 @@
 #pragma once
-// The editor's "Integração" tab: the columns of the tab, put on the page by the
-// page builder, and the entry points the editor's sequences call.
+// The editor's "Integração" tab. Its columns are generated from the catalogue until the
+// tab's own screen comes; it keeps the Safe Trace customers the save looks at, the
+// registration type the save reads as typed, and checks the Multi CTe settings before a
+// save.
 
 #include "editor/shell/EditorTab.h"
+
+namespace platform::data {
+class DataSource;
+class Query;
+}  // namespace platform::data
 
 namespace editor {
 
@@ -10,18 +17,18 @@ class TabIntegracao : public EditorTab {
     Q_OBJECT
 
 public:
-    explicit TabIntegracao(QWidget* parent = nullptr);
+    explicit TabIntegracao(TabHost& host, QWidget* parent = nullptr);
 
-    // Reopens Q_PermissaoUsuario, the employee row of the logged-in user.
-    void ReabrePermissaoUsuario();
-    // Sets the routing layout combo to key 1.
-    void DefineLayoutRoteirizacao();
-    // Opens Q_LayoutIntegracao, Q_TipoMonitoramento and Q_LayoutIntegracaoMonitoramento.
-    void AbreListasIntegracao();
-    // Runs the close-up rule of the routing layout combo and the Safe Trace rule.
-    void AplicaRegrasIntegracao();
-    // Applies the Multi CTe rule with the state of "Ativar Integração Multi CTe".
-    void AplicaMultiCTe();
+    void showStep(int step) override;
+    bool saveStep(int step) override;
+
+    platform::data::Query* Q_ClientesSafeTrace = nullptr;
+    platform::data::DataSource* DS_ClientesSafeTrace = nullptr;
+
+    bool safeTraceHasCustomers() const;
+    // The text of the registration-type edit DBEdittipocadastro (the row's code while the
+    // page is not built).
+    QString registrationTypeText();
 };
 
 }  // namespace editor

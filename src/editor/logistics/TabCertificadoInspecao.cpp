@@ -2,11 +2,6 @@
 
 namespace editor {
 
-TabCertificadoInspecao::TabCertificadoInspecao(QWidget* parent) : EditorTab(QStringLiteral("TabSheetCertificado"), QStringLiteral("Certificado Inspeção Sanitária"), parent) {}
-
-void TabCertificadoInspecao::ReabreCertificados()
-{
-    // Comes with the tab's own controls; the generated page needs nothing here.
-}
+TabCertificadoInspecao::TabCertificadoInspecao(TabHost& host, QWidget* parent) : EditorTab(QStringLiteral("TabSheetCertificado"), QString::fromUtf8("Certificado Inspeção Sanitária"), host, parent) {}
 
 }  // namespace editor

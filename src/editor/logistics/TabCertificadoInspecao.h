@@ -1,6 +1,5 @@
 #pragma once
-// The editor's "Certificado Inspeção Sanitária" tab: the columns of the tab, put on the page by the
-// page builder, and the entry points the editor's sequences call.
+// The editor's "Certificado Inspeção Sanitária" tab. Its columns are generated from the catalogue until the tab's own screen comes.
 
 #include "editor/shell/EditorTab.h"
 
@@ -10,10 +9,7 @@ class TabCertificadoInspecao : public EditorTab {
     Q_OBJECT
 
 public:
-    explicit TabCertificadoInspecao(QWidget* parent = nullptr);
-
-    // Reopens Q_Certificado_Inspecao for the row's company.
-    void ReabreCertificados();
+    explicit TabCertificadoInspecao(TabHost& host, QWidget* parent = nullptr);
 };
 
 }  // namespace editor

@@ -1,37 +1,21 @@
 #include "editor/logistics/TabCreditoCobranca.h"
 
+#include "editor/shell/TabHost.h"
+#include "platform/data/Errors.h"
+#include "platform/ui/Dialogs.h"
+
 namespace editor {
 
-TabCreditoCobranca::TabCreditoCobranca(QWidget* parent) : EditorTab(QStringLiteral("TabSheetCreditoCobranca"), QStringLiteral("Crédito e Cobrança"), parent) {}
-
-void TabCreditoCobranca::SelecionaBloqueioDesbloqueio()
+TabCreditoCobranca::TabCreditoCobranca(TabHost& host, QWidget* parent)
+    : EditorTab(QStringLiteral("TabSheetCreditoCobranca"), QString::fromUtf8("Crédito e Cobrança"), host, parent)
 {
-    // Comes with the tab's own controls; the generated page needs nothing here.
 }
 
-void TabCreditoCobranca::SincronizaAtivacoes()
+bool TabCreditoCobranca::saveStep(int step)
 {
-    // Comes with the tab's own controls; the generated page needs nothing here.
-}
-
-void TabCreditoCobranca::ReabreListasCredito()
-{
-    // Comes with the tab's own controls; the generated page needs nothing here.
-}
-
-void TabCreditoCobranca::AplicaRegrasCobranca()
-{
-    // Comes with the tab's own controls; the generated page needs nothing here.
-}
-
-void TabCreditoCobranca::PostaPendentes()
-{
-    // Comes with the tab's own controls; the generated page needs nothing here.
-}
-
-void TabCreditoCobranca::FechaAnaliseCredito()
-{
-    // Comes with the tab's own controls; the generated page needs nothing here.
+    if (step != 4 || !host_.shownText(QStringLiteral("HR_EXECUCAO_MAIOR_ACUMULO")).isEmpty()) return true;
+    platform::ui::showInformation(QStringLiteral("informe uma hora"));
+    throw platform::data::Abort();
 }
 
 }  // namespace editor

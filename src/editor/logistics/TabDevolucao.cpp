@@ -2,11 +2,6 @@
 
 namespace editor {
 
-TabDevolucao::TabDevolucao(QWidget* parent) : EditorTab(QStringLiteral("TabSheetDevolucao"), QStringLiteral("Devolução Nota de Saída"), parent) {}
-
-void TabDevolucao::AplicaAbatimento()
-{
-    // Comes with the tab's own controls; the generated page needs nothing here.
-}
+TabDevolucao::TabDevolucao(TabHost& host, QWidget* parent) : EditorTab(QStringLiteral("TabSheetDevolucao"), QString::fromUtf8("Devolução Nota de Saída"), host, parent) {}
 
 }  // namespace editor

@@ -1,6 +1,5 @@
 #pragma once
-// The editor's "Devolução Nota de Saída" tab: the columns of the tab, put on the page by the
-// page builder, and the entry points the editor's sequences call.
+// The editor's "Devolução Nota de Saída" tab. Its columns are generated from the catalogue until the tab's own screen comes.
 
 #include "editor/shell/EditorTab.h"
 
@@ -10,11 +9,7 @@ class TabDevolucao : public EditorTab {
     Q_OBJECT
 
 public:
-    explicit TabDevolucao(QWidget* parent = nullptr);
-
-    // Runs the click rule of "Utiliza Abatimento de Título" and the abatement-cancellation
-    // fields rule.
-    void AplicaAbatimento();
+    explicit TabDevolucao(TabHost& host, QWidget* parent = nullptr);
 };
 
 }  // namespace editor

@@ -2,16 +2,6 @@
 
 namespace editor {
 
-TabEstoque::TabEstoque(QWidget* parent) : EditorTab(QStringLiteral("TabSheetEstoque"), QStringLiteral("Estoque"), parent) {}
-
-void TabEstoque::HabilitaEstoqueNegativo()
-{
-    // Comes with the tab's own controls; the generated page needs nothing here.
-}
-
-void TabEstoque::AbreCategoriasHabilitadas()
-{
-    // Comes with the tab's own controls; the generated page needs nothing here.
-}
+TabEstoque::TabEstoque(TabHost& host, QWidget* parent) : EditorTab(QStringLiteral("TabSheetEstoque"), QString::fromUtf8("Estoque"), host, parent) {}
 
 }  // namespace editor

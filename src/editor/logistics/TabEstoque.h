@@ -1,6 +1,5 @@
 #pragma once
-// The editor's "Estoque" tab: the columns of the tab, put on the page by the
-// page builder, and the entry points the editor's sequences call.
+// The editor's "Estoque" tab. Its columns are generated from the catalogue until the tab's own screen comes.
 
 #include "editor/shell/EditorTab.h"
 
@@ -10,13 +9,7 @@ class TabEstoque : public EditorTab {
     Q_OBJECT
 
 public:
-    explicit TabEstoque(QWidget* parent = nullptr);
-
-    // Enables "Não permitir incluir itens de pedido com saldo de estoque negativo" only while
-    // "Utiliza Estoque Reservado" is checked.
-    void HabilitaEstoqueNegativo();
-    // Opens the enabled-categories list QryCategoriasHabilitadas.
-    void AbreCategoriasHabilitadas();
+    explicit TabEstoque(TabHost& host, QWidget* parent = nullptr);
 };
 
 }  // namespace editor

@@ -1,6 +1,5 @@
 #pragma once
-// The editor's "Frete" tab: the columns of the tab, put on the page by the
-// page builder, and the entry points the editor's sequences call.
+// The editor's "Frete" tab. Its columns are generated from the catalogue until the tab's own screen comes.
 
 #include "editor/shell/EditorTab.h"
 
@@ -10,14 +9,7 @@ class TabFrete : public EditorTab {
     Q_OBJECT
 
 public:
-    explicit TabFrete(QWidget* parent = nullptr);
-
-    // Enables the CT-e group only while "Conhecimento de Transporte Eletrônico" is checked.
-    void HabilitaCTe();
-    // Selects the sub-page "Entradas - CTRC".
-    void SelecionaEntradasCTRC();
-    // Applies the delivery-fee expense rule and the freight-divergence rule.
-    void AplicaRegrasFrete();
+    explicit TabFrete(TabHost& host, QWidget* parent = nullptr);
 };
 
 }  // namespace editor

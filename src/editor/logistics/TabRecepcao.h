@@ -1,6 +1,5 @@
 #pragma once
-// The editor's "Recepção de Produtos" tab: the columns of the tab, put on the page by the
-// page builder, and the entry points the editor's sequences call.
+// The editor's "Recepção de Produtos" tab. Its columns are generated from the catalogue until the tab's own screen comes.
 
 #include "editor/shell/EditorTab.h"
 
@@ -10,14 +9,7 @@ class TabRecepcao : public EditorTab {
     Q_OBJECT
 
 public:
-    explicit TabRecepcao(QWidget* parent = nullptr);
-
-    // Reopens Q_PermissoesControleVida for the row's company.
-    void ReabrePermissoesControleVida();
-    // Applies the automatic palletising, default receiving warehouse and pallet-return rules.
-    void AplicaRegrasRecepcao();
-    // Applies the returns-block rule.
-    void AplicaBloqueioDevolucao();
+    explicit TabRecepcao(TabHost& host, QWidget* parent = nullptr);
 };
 
 }  // namespace editor

@@ -152,8 +152,7 @@ QWidget* PageBuilder::editorFor(const Column& c, QWidget* parent, QLabel*& label
         field->setNames(edit, QStringLiteral("btn_") + c.name, QStringLiteral("edtDesc_") + c.name);
         field->setCodeWidth(90);
         field->setDescriptionVisible(!descriptionField.isEmpty());
-        // The search dialog of each field comes with its tab.
-        field->onSearch = [] { return QVariant(); };
+        if (onLookupField) onLookupField(*field, c);
         controls_.insert(c.name, field->codeEdit());
         return field;
     }
@@ -200,7 +199,30 @@ QWidget* PageBuilder::editorFor(const Column& c, QWidget* parent, QLabel*& label
     return nullptr;
 }
 
-void PageBuilder::fill(QWidget* page, const QString& tabCaption)
+QString PageBuilder::shownColumn(const QString& column)
+{
+    const Column* c = parameters::findColumn(column);
+    if (!c || c->kind != ColumnKind::DayFraction) return column;
+    const QString text = hourTextColumn(*c);
+    return text.isEmpty() ? column : text;
+}
+
+QWidget* PageBuilder::createControl(const QString& column, QWidget* parent, QLabel*& label)
+{
+    label = nullptr;
+    const Column* c = parameters::findColumn(column);
+    if (!c) return nullptr;
+    QWidget* editor = editorFor(*c, parent, label);
+    if (!editor) return nullptr;
+    if (!controls_.contains(c->name)) controls_.insert(c->name, editor);
+    if (label) {
+        labels_.insert(c->name, label);
+        label->setBuddy(editor);
+    }
+    return editor;
+}
+
+void PageBuilder::fill(QWidget* page, const QString& tabCaption, const QSet<QString>& placed)
 {
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -238,10 +260,10 @@ void PageBuilder::fill(QWidget* page, const QString& tabCaption)
     // A long run of loose columns fills both columns of the page: its second half gets a box of its own.
     int loose = 0, looseSeen = 0;
     for (const Column& c : parameters::columns())
-        if (c.tab == tabCaption && c.kind != ColumnKind::Key && c.group.isEmpty()) ++loose;
+        if (c.tab == tabCaption && c.kind != ColumnKind::Key && c.group.isEmpty() && !placed.contains(c.name)) ++loose;
 
     for (const Column& c : parameters::columns()) {
-        if (c.tab != tabCaption || c.kind == ColumnKind::Key) continue;
+        if (c.tab != tabCaption || c.kind == ColumnKind::Key || placed.contains(c.name)) continue;
         Box* box = nullptr;
         QVector<Box*> path;
         if (c.group.isEmpty()) {

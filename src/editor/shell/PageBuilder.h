@@ -6,8 +6,11 @@
 // know them by an older name (see controlNames()).
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -18,6 +21,10 @@ class DataSource;
 
 namespace parameters {
 struct Column;
+}
+
+namespace platform::ui {
+class CodeLookupField;
 }
 
 namespace editor {
@@ -36,8 +43,21 @@ class PageBuilder {
 public:
     explicit PageBuilder(platform::data::DataSource* source);
 
-    // Puts the columns of the catalogue's tab `tabCaption` on `page`, in a scroll area.
-    void fill(QWidget* page, const QString& tabCaption);
+    // Puts the columns of the catalogue's tab `tabCaption` on `page`, in a scroll area,
+    // leaving out the columns in `placed` (a tab that lays them out itself).
+    void fill(QWidget* page, const QString& tabCaption, const QSet<QString>& placed = {});
+
+    // The control a column's kind calls for, on `parent` (its caption label in `label`,
+    // or nullptr when the control carries its own caption), known from now on by controlOf.
+    QWidget* createControl(const QString& column, QWidget* parent, QLabel*& label);
+    // Makes a control of the tab's own known as the one that edits a column.
+    void addControl(const QString& column, QWidget* control) { controls_.insert(column.toUpper(), control); }
+
+    // Runs for every code field the builder creates, to give it its look-up.
+    std::function<void(platform::ui::CodeLookupField& field, const parameters::Column& column)> onLookupField;
+
+    // The column whose text a column's control shows (a job hour shows its "HH:MM" text).
+    static QString shownColumn(const QString& column);
 
     // The control that edits a column (the code edit of a reference), or nullptr.
     QWidget* controlOf(const QString& column) const { return controls_.value(column.toUpper()); }

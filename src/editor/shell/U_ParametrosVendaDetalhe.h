@@ -1,16 +1,19 @@
 #pragma once
 // The editor of one sales-parameter row: a record editor over the list window's
 // MainTable (every control edits the list's current row through its data source),
-// the company combo, the twelve tabs, and the editor's own queries that the save
-// rules read. It is the context of the save rules (SaveContext).
+// the company combo and the twelve tabs. The editor orders the show, save and close
+// sequences and calls its tabs through EditorTab; each tab owns its page, queries, rules
+// and checks. The editor is the context of the save rules (SaveContext, in
+// EditorSaveContext.cpp), and maps the columns the rules name to their controls.
 
-#include "framework/C_DetailGridXE.h"
-#include "parameters/SaveRules.h"
+#include "editor/shell/TabHost.h"
+#include "parameters/ui/ParameterEditor.h"
 
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
-#include <optional>
+#include <memory>
 
 class QLabel;
 class QTabWidget;
@@ -22,10 +25,13 @@ class Query;
 }  // namespace platform::data
 
 namespace platform::ui {
+class CodeLookupField;
 class DBLookupComboBox;
-class DBEdit;
-class DBMemo;
 }  // namespace platform::ui
+
+namespace parameters {
+struct Column;
+}
 
 namespace editor {
 
@@ -50,7 +56,10 @@ class TabIntegracao;
 extern QString vExibiuMensagemValidacao;
 extern QString vExcecoesExpedicao;
 
-class TF_ParametrosVendaDetalhe : public framework::TCF_DetailGridXE, public parameters::SaveContext {
+// Hands the list window the factory of this editor.
+void registerEditor();
+
+class TF_ParametrosVendaDetalhe : public parameters_ui::ParameterEditor, public TabHost {
     Q_OBJECT
 
 public:
@@ -62,8 +71,6 @@ public:
 
     // ---- form state ----
     int plano_contas_unificado = 0;
-    int permite_enderecar_camara = 0;
-    QString nomeTerminal;
     bool vValidaObjetoCustoDaContaContabil = false;
 
     // ---- components ----
@@ -73,15 +80,6 @@ public:
     QTabWidget* PageControl1 = nullptr;
     platform::data::Query* Q_Empresa = nullptr;
     platform::data::DataSource* DS_Empresa = nullptr;
-    platform::data::Query* Q_Permissao_Agente = nullptr;
-    platform::data::DataSource* DS_Permissao_Agente = nullptr;
-    platform::data::Query* Q_ContaContabil = nullptr;
-    platform::data::Query* Q_ContaContabilAnt = nullptr;
-    platform::data::Query* Q_ClientesSafeTrace = nullptr;
-    platform::data::DataSource* DS_ClientesSafeTrace = nullptr;
-    platform::data::Query* Q_PermiteCamara = nullptr;
-    platform::ui::DBMemo* mmDados = nullptr;
-    platform::ui::DBEdit* DBEdittipocadastro = nullptr;
 
     TabGeral* tabGeral = nullptr;
     TabEstoque* tabEstoque = nullptr;
@@ -95,9 +93,13 @@ public:
     TabCertificadoInspecao* tabCertificadoInspecao = nullptr;
     TabDevolucao* tabDevolucao = nullptr;
     TabIntegracao* tabIntegracao = nullptr;
+    const QVector<EditorTab*>& tabs() const { return tabs_; }
 
-    // The control that edits a column on the generated pages (the code edit of a reference).
+    // The control that edits a column (the code edit of a reference); its tab's page is
+    // built first. nullptr for a column no tab shows.
     QWidget* controlOf(const QString& column) const;
+    // The tab that shows a column, or nullptr.
+    EditorTab* tabOf(const QString& column) const;
 
     // ---- handlers ----
     void FormCreate();
@@ -110,22 +112,19 @@ public:
     void FormClose(framework::CloseAction& action);
     void FormDestroy();
 
-    // POSSUI_CENTRO_CUSTO (and CODIGO_CONTA_CONTABIL) of the analytical, active posting
-    // account of that number of the session's company or of its branches' companies;
-    // nothing when there is none.
-    struct PostingAccount {
-        int possuiCentroCusto = 0;
-        QVariant codigoContaContabil;
-    };
-    std::optional<PostingAccount> ContaContabilLancamento(const QVariant& conta);
-
-    // The new agent-permission row and the row before its post (Q_Permissao_Agente).
-    void Q_Permissao_AgenteNewRecord(platform::data::Query& q);
-    void Q_Permissao_AgenteBeforePost(platform::data::Query& q);
+    // ---- TabHost ----
+    platform::data::Query& row() override;
+    platform::data::DataSource* rowSource() const override { return dsMainTable_; }
+    platform::data::Connection& connection() override;
+    bool isInsert() const override;
+    bool isEdit() const override;
+    PageBuilder& pageBuilder() override { return *builder_; }
+    QWidget* ownerWindow() override { return this; }
+    int unifiedChart() const override { return plano_contas_unificado; }
+    QString shownText(const QString& column) override;
+    void focusColumn(const QString& column) override;
 
     // ---- SaveContext ----
-    platform::data::Connection& connection() override;
-    platform::data::Query& row() override;
     void showMessage(parameters::MessageType type, const QString& text, const QString& caption = {}) override;
     bool askYesNo(const QString& text, const QString& caption = {}) override;
     void focusControl(const QString& tab, const QString& subPage, const QString& control) override;
@@ -145,19 +144,16 @@ public:
     void focusGridRow(const QString& tab, const QString& grid, const QString& rowField) override;
 
 private:
-    bool isInsert() const;
-    bool isEdit() const;
     platform::data::Field& field(const char* name) const;
-    QString shownText(const QString& column) const;
-    bool checkAccount(const char* flag, const char* account, const char* costObject, const QString& missingAccount,
-                      const QString& missingCostObject, const QString& tab);
-    void activateTab(EditorTab* tab);
     void locateCompany(const QVariant& company);
-    static parameters::LedgerAccount ledgerAccountOf(const platform::data::Query& q);
+    void shellShowStep(int step);
+    void attachLookup(platform::ui::CodeLookupField& field, const parameters::Column& column);
+    void bringForward(QWidget* target);
 
     platform::data::DataSource* dsMainTable_ = nullptr;
     QPointer<platform::data::Query> observacao_;
-    PageBuilder* builder_ = nullptr;
+    std::unique_ptr<PageBuilder> builder_;
+    QVector<EditorTab*> tabs_;
 };
 
 }  // namespace editor

@@ -1,6 +1,5 @@
 #include "parameters/ui/U_ParametrosVenda.h"
 
-#include "editor/shell/U_ParametrosVendaDetalhe.h"
 #include "parameters/Record.h"
 #include "parameters/SaveRules.h"
 #include "platform/data/DataSource.h"
@@ -18,7 +17,27 @@ namespace parameters_ui {
 
 using platform::data::Query;
 
-QPointer<editor::TF_ParametrosVendaDetalhe> F_ParametrosVendaDetalhe;
+QPointer<ParameterEditor> F_ParametrosVendaDetalhe;
+
+namespace {
+
+EditorFactory& factory()
+{
+    static EditorFactory f;
+    return f;
+}
+
+}  // namespace
+
+void setEditorFactory(EditorFactory f)
+{
+    factory() = std::move(f);
+}
+
+const EditorFactory& editorFactory()
+{
+    return factory();
+}
 
 TF_ParametrosVenda::TF_ParametrosVenda(QWidget* parent, platform::data::Connection* connection)
     : TCF_EntryGridXE(parent, connection)
@@ -113,9 +132,10 @@ void TF_ParametrosVenda::MainTableAfterPost(Query& dataSet)
 
 // ---- commands ----
 
-editor::TF_ParametrosVendaDetalhe* TF_ParametrosVenda::newEditor(QWidget* owner)
+ParameterEditor* TF_ParametrosVenda::newEditor(QWidget* owner)
 {
-    auto* window = new editor::TF_ParametrosVendaDetalhe(owner, dsMainTable, Q_ObservacaoBloqueioDevolucao);
+    if (!factory()) throw platform::data::DatabaseError(QString::fromUtf8("O editor de parâmetros não está disponível."));
+    ParameterEditor* window = factory()(owner, dsMainTable, Q_ObservacaoBloqueioDevolucao);
     F_ParametrosVendaDetalhe = window;
     return window;
 }
@@ -134,7 +154,7 @@ void TF_ParametrosVenda::btnNovoClick()
         MainTable->open();
     };
     try {
-        const std::unique_ptr<editor::TF_ParametrosVendaDetalhe> window(newEditor(this));
+        const std::unique_ptr<ParameterEditor> window(newEditor(this));
         window->NovoRegistro(*MainTable);
     } catch (...) {
         reload();
@@ -151,7 +171,7 @@ void TF_ParametrosVenda::btnAlteraClick()
     };
     try {
         // Owned by the application object: a window without a parent.
-        const std::unique_ptr<editor::TF_ParametrosVendaDetalhe> window(newEditor(nullptr));
+        const std::unique_ptr<ParameterEditor> window(newEditor(nullptr));
         window->AlteraRegistro(*MainTable);
     } catch (...) {
         reload();
@@ -167,7 +187,7 @@ void TF_ParametrosVenda::cxGridParametrosDBTVDblClick()
 
 void TF_ParametrosVenda::btnExcluiClick()
 {
-    std::unique_ptr<editor::TF_ParametrosVendaDetalhe> window(newEditor(this));
+    std::unique_ptr<ParameterEditor> window(newEditor(this));
     window->ExcluiRegistro(*MainTable, true, 0);
 }
 

@@ -4,6 +4,7 @@
 // the editor. MainTable is the record query; the editor edits its current row.
 
 #include "framework/C_EntryGridXE.h"
+#include "parameters/ui/ParameterEditor.h"
 
 #include <QPointer>
 
@@ -16,14 +17,10 @@ namespace platform::ui {
 class DBGrid;
 }
 
-namespace editor {
-class TF_ParametrosVendaDetalhe;
-}
-
 namespace parameters_ui {
 
 // The editor window now open from the list (null when none).
-extern QPointer<editor::TF_ParametrosVendaDetalhe> F_ParametrosVendaDetalhe;
+extern QPointer<ParameterEditor> F_ParametrosVendaDetalhe;
 
 class TF_ParametrosVenda : public framework::TCF_EntryGridXE {
     Q_OBJECT
@@ -53,7 +50,7 @@ protected:
 
 private:
     // The editor of one command: created, stored in F_ParametrosVendaDetalhe and released after.
-    editor::TF_ParametrosVendaDetalhe* newEditor(QWidget* owner);
+    ParameterEditor* newEditor(QWidget* owner);
 };
 
 }  // namespace parameters_ui

@@ -1,0 +1,111 @@
+#include "editor/common/EnablingRules.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Query.h"
+#include "platform/ui/CodeLookupField.h"
+#include "platform/ui/DataControl.h"
+
+#include <QFormLayout>
+#include <QWidget>
+
+namespace editor {
+
+using platform::data::DataSetState;
+
+namespace {
+
+// The whole field of a code edit: its button and description go with it.
+QWidget* wholeControl(QWidget* control)
+{
+    if (auto* lookup = qobject_cast<platform::ui::CodeLookupField*>(control ? control->parentWidget() : nullptr)) return lookup;
+    return control;
+}
+
+QWidget* captionOf(QWidget* control)
+{
+    QWidget* parent = control ? control->parentWidget() : nullptr;
+    auto* form = parent ? qobject_cast<QFormLayout*>(parent->layout()) : nullptr;
+    if (!form) {
+        // Forms sit in a box's own layout: look one level down.
+        for (QLayout* l = parent ? parent->layout() : nullptr; l;) {
+            for (int i = 0; i < l->count(); ++i)
+                if (auto* f = qobject_cast<QFormLayout*>(l->itemAt(i)->layout()))
+                    if (QWidget* label = f->labelForField(control)) return label;
+            break;
+        }
+        return nullptr;
+    }
+    return form->labelForField(control);
+}
+
+}  // namespace
+
+void setControlEnabled(QWidget* control, bool enabled)
+{
+    QWidget* whole = wholeControl(control);
+    if (!whole) return;
+    whole->setEnabled(enabled);
+    platform::ui::applyReadOnlyLook(control, !enabled);
+}
+
+void setControlVisible(QWidget* control, bool visible)
+{
+    QWidget* whole = wholeControl(control);
+    if (!whole) return;
+    whole->setVisible(visible);
+    if (QWidget* label = captionOf(whole)) label->setVisible(visible);
+}
+
+EnablingRules::EnablingRules(platform::data::DataSource* rowSource, std::function<QWidget*(const QString&)> controlOf, QObject* parent)
+    : QObject(parent), source_(rowSource), controlOf_(std::move(controlOf))
+{
+    if (!source_) return;
+    connect(source_, &platform::data::DataSource::fieldChanged, this, [this](platform::data::Field* field) {
+        if (field) apply(field->name());
+    });
+    connect(source_, &platform::data::DataSource::dataSetChanged, this, [this] { applyAll(); });
+}
+
+void EnablingRules::add(EnablingRule rule)
+{
+    rules_.append(std::move(rule));
+}
+
+void EnablingRules::start()
+{
+    active_ = true;
+    applyAll();
+}
+
+void EnablingRules::applyAll()
+{
+    if (!active_) return;
+    for (const EnablingRule& r : rules_) run(r);
+}
+
+void EnablingRules::apply(const QString& column)
+{
+    // Rules run only once the page they act on exists.
+    if (!active_) return;
+    for (const EnablingRule& r : rules_)
+        if (r.column.compare(column, Qt::CaseInsensitive) == 0) run(r);
+}
+
+void EnablingRules::run(const EnablingRule& rule)
+{
+    platform::data::Query* row = source_ ? source_->dataSet() : nullptr;
+    if (!row || !row->isActive()) return;
+    const platform::data::Field* decider = row->findField(rule.column);
+    if (!decider) return;
+    const bool on = rule.when ? rule.when(*row) : (!decider->isNull() && decider->asFloat() == 1);
+    const bool editing = row->state() == DataSetState::Edit || row->state() == DataSetState::Insert;
+    for (const QString& target : rule.targets) {
+        QWidget* control = controlOf_ ? controlOf_(target) : nullptr;
+        if (rule.effect == RuleEffect::Enable) setControlEnabled(control, on);
+        else setControlVisible(control, on);
+        if (!on && rule.clearWhenOff && editing)
+            if (platform::data::Field* f = row->findField(target); f && !f->isNull()) f->clear();
+    }
+}
+
+}  // namespace editor
