@@ -4,6 +4,7 @@
 // from a script; the editor's modal showing is driven by the test's handler.
 
 #include "editor/shell/U_ParametrosVendaDetalhe.h"
+#include "framework/C_PesquisaGlobalXE.h"
 #include "parameters/ui/U_ParametrosVenda.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -46,7 +47,9 @@ public:
     QStringList messages;         // every box shown, in order
     QList<int> answers;           // answers to the questions (Yes/No boxes), in order
     std::function<void(TF_ParametrosVendaDetalhe&)> drive;  // what the user does in the editor
+    std::function<void(framework::TF_PesquisaGlobalXE&)> search;  // what the user does in a search dialog
     int editorsShown = 0;
+    int searchesShown = 0;
 
     void SetUp() override
     {
@@ -65,7 +68,15 @@ public:
             messages << m.text;
             return QMessageBox::Ok;
         });
+        if (!framework::F_PesquisaGlobalXE) framework::F_PesquisaGlobalXE = new framework::TF_PesquisaGlobalXE();
         platform::ui::setModalHandler([this](QDialog& window) {
+            // The search dialog, opened from the editor: what the user does there, or cancel.
+            if (auto* dialog = qobject_cast<framework::TF_PesquisaGlobalXE*>(&window)) {
+                ++searchesShown;
+                if (search) search(*dialog);
+                else dialog->B_Cancela->click();
+                return;
+            }
             auto* editor = qobject_cast<TF_ParametrosVendaDetalhe*>(&window);
             ASSERT_NE(editor, nullptr);
             ++editorsShown;

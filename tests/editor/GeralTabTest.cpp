@@ -1,0 +1,153 @@
+// The "Parâmetros Gerais" tab in the editor: its lower pages, the load-list date rule,
+// the permission lists driven through their buttons, and the search behind every code
+// field of every tab.
+
+#include "EditorFixture.h"
+
+#include "editor/commercial/geral/TabGeral.h"
+#include "editor/common/CompanyList.h"
+#include "editor/shell/EditorTab.h"
+#include "platform/ui/CodeLookupField.h"
+#include "platform/ui/DBGrid.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace editor_test {
+namespace {
+
+QStringList lowerPages(TF_ParametrosVendaDetalhe& e)
+{
+    QStringList pages;
+    for (int i = 0; i < e.tabGeral->PGC_Bottom->count(); ++i) pages << e.tabGeral->PGC_Bottom->tabText(i);
+    return pages;
+}
+
+}  // namespace
+
+TEST_F(EditorTest, GeneralTabShowsItsLowerPagesAndPictures)
+{
+    const QString folder = QStringLiteral(KORVA_EDITOR_SNAPSHOT_DIR);
+    QStringList pages, files;
+    int shownPage = -1;
+    drive = [&](TF_ParametrosVendaDetalhe& e) {
+        pages = lowerPages(e);
+        shownPage = e.tabGeral->PGC_Bottom->currentIndex();
+        for (int i = 0; i < e.tabGeral->PGC_Bottom->count(); ++i) {
+            e.tabGeral->PGC_Bottom->setCurrentIndex(i);
+            const QString file = folder + QStringLiteral("/geral_%1.png").arg(i);
+            EXPECT_TRUE(e.grab().save(file));
+            files << file;
+        }
+    };
+    ASSERT_TRUE(select(kCompany));
+    list->btnAltera->click();
+
+    EXPECT_EQ(pages, (QStringList{u("Transferência"), u("Pré-Cadastro de Cliente"), u("Permissões")}));
+    EXPECT_EQ(shownPage, 0);
+    for (const QString& f : files) EXPECT_GT(QFileInfo(f).size(), 0) << f.toStdString();
+}
+
+// The days are typed only while the limit is on: as the row is loaded, and at each click.
+TEST_F(EditorTest, LoadListDaysFollowTheirSwitch)
+{
+    asSuiteOwner(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET LIMITA_DATA_ROMANEIO = 1, DIAS_DATA_ROMANEIO = 3 WHERE CODIGO_EMPRESA = 2"));
+    list->btnLocaliza->click();
+    QList<bool> enabled;
+    drive = [&](TF_ParametrosVendaDetalhe& e) {
+        auto* box = qobject_cast<QCheckBox*>(e.controlOf(QStringLiteral("LIMITA_DATA_ROMANEIO")));
+        QWidget* days = e.controlOf(QStringLiteral("DIAS_DATA_ROMANEIO"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(days, nullptr);
+        enabled << days->isEnabled();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        enabled << days->isEnabled();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        enabled << days->isEnabled();
+        e.B_Sair->click();
+    };
+    answers = {platform::ui::mrNo};
+    ASSERT_TRUE(select(kCompany));
+    list->btnAltera->click();
+    EXPECT_EQ(enabled, (QList<bool>{true, false, true}));
+}
+
+// A user added through the button is stored at once, stays when the editor closes without
+// saving, and is not offered again.
+TEST_F(EditorTest, PermissionListsTakeUsersAtOnce)
+{
+    const auto stored = [this] {
+        QStringList users;
+        for (QSqlQuery q = connection().exec(QStringLiteral("SELECT USUARIO FROM KORVA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM "
+                                                              "WHERE CODIGO_EMPRESA = 2 ORDER BY USUARIO"));
+             q.next();)
+            users << q.value(0).toString();
+        return users;
+    };
+    const QStringList before = stored();
+    QString picked;
+    QStringList offeredAgain;
+    int searchCalls = 0;
+    search = [&](framework::TF_PesquisaGlobalXE& d) {
+        ++searchCalls;
+        if (searchCalls == 1) {
+            picked = d.cdsMain->fieldByName(QStringLiteral("Usuário")).asString();
+            d.B_OK->click();
+            return;
+        }
+        for (d.cdsMain->first(); !d.cdsMain->eof(); d.cdsMain->next()) offeredAgain << d.cdsMain->fieldByName(QStringLiteral("Usuário")).asString();
+        d.B_Cancela->click();
+    };
+    int shownRows = -1;
+    drive = [&](TF_ParametrosVendaDetalhe& e) {
+        e.tabGeral->PGC_Bottom->setCurrentIndex(2);
+        auto* add = e.findChild<QToolButton*>(QStringLiteral("btnIncluiRemocaoPedido"));
+        ASSERT_NE(add, nullptr);
+        QTest::mouseClick(add, Qt::LeftButton);
+        shownRows = e.tabGeral->remocaoPedido->query()->recordCount();
+        QTest::mouseClick(add, Qt::LeftButton);
+        e.B_Sair->click();
+    };
+    ASSERT_TRUE(select(kCompany));
+    list->btnAltera->click();
+
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_FALSE(before.contains(picked));
+    QStringList expected = before;
+    expected << picked;
+    expected.sort();
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(shownRows, expected.size());
+    EXPECT_FALSE(offeredAgain.contains(picked));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Every code field of every tab has a search behind its button.
+TEST_F(EditorTest, EverySearchButtonOpensASearch)
+{
+    int fields = 0;
+    drive = [&](TF_ParametrosVendaDetalhe& e) {
+        for (editor::EditorTab* tab : e.tabs()) {
+            e.PageControl1->setCurrentWidget(tab);
+            for (platform::ui::CodeLookupField* f : tab->findChildren<platform::ui::CodeLookupField*>()) {
+                if (!f->searchButton()->isEnabled()) continue;
+                ++fields;
+                const int before = searchesShown;
+                f->searchButton()->click();
+                EXPECT_EQ(searchesShown, before + 1) << f->objectName().toStdString();
+            }
+        }
+        e.B_Sair->click();
+    };
+    answers = {platform::ui::mrNo};
+    ASSERT_TRUE(select(kCompany));
+    list->btnAltera->click();
+    EXPECT_GT(fields, 100);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+}  // namespace editor_test
