@@ -10,8 +10,6 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-#include <mutex>
-
 namespace suite {
 
 using platform::data::Connection;
@@ -105,12 +103,6 @@ QString setupParameter()
 void createEmbeddedDatabase(const QString& path)
 {
     platform::data::sqlite::createDatabase(path);
-}
-
-void installEmbeddedObjects()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { Connection::addSessionInitializer(Engine::Sqlite, objects::initializeSession); });
 }
 
 void createSchema(Connection& c, const Credentials& credentials)

@@ -1,7 +1,9 @@
 #pragma once
-// Creating and serving the suite's database stand-in on a connection.
+// Creating the suite's database stand-in on a connection: schema, logins, demo data.
+// Serving it at run time is Runtime.h's part.
 
 #include "platform/data/Connection.h"
+#include "suite/Runtime.h"
 
 #include <QList>
 #include <QString>
@@ -40,10 +42,6 @@ QString setupParameter();
 // that exist, so this comes before the first connection (with setupParameter) that runs
 // createSchema. Throws DatabaseError, also when any of the files exists already.
 void createEmbeddedDatabase(const QString& path);
-
-// Registers the stored objects on every embedded connection that opens from now on
-// (and checks its login). Idempotent; call once before opening connections.
-void installEmbeddedObjects();
 
 // Creates every schema object of the stand-in (tables, sequences, views, stored objects)
 // on an open connection to an empty database, and the users of the credentials: the

@@ -10,7 +10,7 @@
 #include "session/HostSettings.h"
 #include "session/Interaction.h"
 #include "session/U_Global_Library.h"
-#include "suite/Database.h"
+#include "suite/Runtime.h"
 
 #include <QApplication>
 #include <QEvent>
