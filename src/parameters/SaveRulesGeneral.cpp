@@ -126,7 +126,7 @@ bool checkOrderCategories(SaveContext& ctx)
         const Field& f = col(ctx, c.column);
         if (!isNewRow(ctx) && !changedSinceEditBegan(f)) continue;
         // CategoriaAtiva tells the user why a category cannot be used.
-        if (!session::CategoriaAtiva(f.asFloat())) {
+        if (!session::CategoriaAtiva(ctx.connection(), f.asFloat())) {
             ctx.focusControl({}, {}, QString::fromLatin1(c.control));
             return false;
         }
@@ -154,8 +154,8 @@ void resolveClientSituations(SaveContext& ctx)
             if (!key.isNull()) key.clear();
             continue;
         }
-        key.setValue(session::BuscaValor(QStringLiteral("korva_fin.situacao_cliente"), QStringLiteral("sequencial_situacao_cliente"),
-                                         QStringLiteral("codigo_situacao"), code.value()));
+        key.setValue(session::BuscaValor(ctx.connection(), QStringLiteral("korva_fin.situacao_cliente"),
+                                         QStringLiteral("sequencial_situacao_cliente"), QStringLiteral("codigo_situacao"), code.value()));
     }
 }
 
@@ -169,7 +169,7 @@ void resolveByCode(SaveContext& ctx, const char* key, const QString& table, cons
         if (!target.isNull()) target.clear();
         return;
     }
-    target.setValue(session::BuscaValor(table, keyColumn, codeColumn, text));
+    target.setValue(session::BuscaValor(ctx.connection(), table, keyColumn, codeColumn, text));
 }
 
 // Title species and the ICMS-ST advance account typed as codes.

@@ -101,7 +101,8 @@ bool resolveRegistrationType(SaveContext& ctx)
         return true;
     }
     const QVariant found =
-        session::BuscaValor(QStringLiteral("KORVA_FIN.TIPO_CADASTRO"), QStringLiteral("ID_TIPO_CADASTRO"), QStringLiteral("Codigo"), text);
+        session::BuscaValor(ctx.connection(), QStringLiteral("KORVA_FIN.TIPO_CADASTRO"), QStringLiteral("ID_TIPO_CADASTRO"),
+                            QStringLiteral("Codigo"), text);
     if (found.isNull()) return refuse(ctx, MessageType::Information, u("Tipo Cadastro não encontrado!"), edit);
     const QVariant id = type.convert(found);
     if (!type.isNull() && !id.isNull() && type.asFloat() == id.toDouble()) return true;
@@ -113,7 +114,7 @@ bool resolveRegistrationType(SaveContext& ctx)
                             "AND T.codigo = :codigo\n"
                             "AND U.usuario = :usuario"));
     q.paramByName(QStringLiteral("codigo")).setAsString(text);
-    q.paramByName(QStringLiteral("usuario")).setAsString(session::UsuarioAtual());
+    q.paramByName(QStringLiteral("usuario")).setAsString(session::UsuarioAtual(ctx.connection()));
     q.open();
     if (q.isEmpty() || q.fieldByName(QStringLiteral("codigo")).asString() != text) {
         // The save goes on with the registration type the row had.

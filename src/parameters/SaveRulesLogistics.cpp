@@ -66,8 +66,8 @@ bool resolveCommissionSpecies(SaveContext& ctx)
     if (code.isNull()) {
         if (!species.isNull()) species.clear();
     } else {
-        const QVariant found = session::BuscaValor(QStringLiteral("korva_fin.especie_comissao"), QStringLiteral("SEQUENCIAL_ESPECIE_COMISSAO"),
-                                                   QStringLiteral("codigo_especie"), code.value());
+        const QVariant found = session::BuscaValor(ctx.connection(), QStringLiteral("korva_fin.especie_comissao"),
+                                                   QStringLiteral("SEQUENCIAL_ESPECIE_COMISSAO"), QStringLiteral("codigo_especie"), code.value());
         if (found.isNull() || found.toString().isEmpty())
             return refuse(ctx, MessageType::Error, u("Espécie de comissão não encontrada! Verifique."));
         species.setValue(found);
@@ -80,9 +80,9 @@ bool resolveCommissionSpecies(SaveContext& ctx)
 }
 
 // The emitter of transport notes: an entity of a carrier that issues them.
-QVariant findEmitter(const QVariant& code)
+QVariant findEmitter(platform::data::Connection& c, const QVariant& code)
 {
-    return session::BuscaValor(QStringLiteral("KORVA_VEN.ENTIDADE E, KORVA_VEN.TRANSPORTADORA TR"), QStringLiteral("E.ID_ENTIDADE"),
+    return session::BuscaValor(c, QStringLiteral("KORVA_VEN.ENTIDADE E, KORVA_VEN.TRANSPORTADORA TR"), QStringLiteral("E.ID_ENTIDADE"),
                                QStringLiteral("E.CODIGO_ENTIDADE"), code,
                                QStringLiteral("E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1"));
 }
@@ -91,7 +91,7 @@ bool resolveEmitter(SaveContext& ctx)
 {
     const Field& code = col(ctx, "CODIGO_EMITENTE");
     if (code.isNull()) return true;
-    const QVariant found = findEmitter(code.value());
+    const QVariant found = findEmitter(ctx.connection(), code.value());
     if (found.isNull()) {
         const QString edit = QStringLiteral("edtEmitente");
         if (!ctx.hasFocus(edit))
@@ -116,7 +116,7 @@ bool checkLabelLayouts(SaveContext& ctx)
     };
     for (const Layout& l : receiving) {
         const Field& layout = col(ctx, l.column);
-        if (layout.isNull() || session::LayoutAtivo(layout.asFloat()) != 0) continue;
+        if (layout.isNull() || session::LayoutAtivo(ctx.connection(), layout.asFloat()) != 0) continue;
         const QString edit = QString::fromLatin1(l.edit);
         if (!ctx.hasFocus(edit))
             refuse(ctx, MessageType::Warning,
@@ -126,7 +126,7 @@ bool checkLabelLayouts(SaveContext& ctx)
     }
 
     const Field& customer = col(ctx, "LAYOUT_ETQ_CLIENTE_EXPEDICAO");
-    if (!customer.isNull() && session::LayoutAtivo(customer.asFloat()) == 0) {
+    if (!customer.isNull() && session::LayoutAtivo(ctx.connection(), customer.asFloat()) == 0) {
         if (!ctx.hasFocus(editorNames::kShippingGrid)) {
             ctx.showMessage(MessageType::Warning, u("O \"Layout Etiqueta\" (") + customer.asString()
                                                       + u(") da aba \"Expedição\" encontra-se inativo! Por favor, verifique! "));
@@ -294,10 +294,10 @@ bool checkActiveEntities(SaveContext& ctx)
     for (const Entity& e : entities) {
         const Field& f = col(ctx, e.column);
         if (zeroOrNull(f)) continue;
-        const QVariant id = e.table ? session::BuscaValor(QString::fromLatin1(e.table), QStringLiteral("ID_ENTIDADE"),
+        const QVariant id = e.table ? session::BuscaValor(ctx.connection(), QString::fromLatin1(e.table), QStringLiteral("ID_ENTIDADE"),
                                                           QString::fromLatin1(e.key), f.value())
-                                    : findEmitter(f.value());
-        if (session::EntidadeAtiva(entityIdentifier(id)) == 0) return refuse(ctx, MessageType::Error, u(e.message));
+                                    : findEmitter(ctx.connection(), f.value());
+        if (session::EntidadeAtiva(ctx.connection(), entityIdentifier(id)) == 0) return refuse(ctx, MessageType::Error, u(e.message));
     }
     return true;
 }

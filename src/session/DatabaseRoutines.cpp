@@ -55,9 +55,10 @@ platform::data::Connection& sessionConnection()
     return Global_Library->DBXConnection;
 }
 
-QString UsuarioAtual()
+QString UsuarioAtual() { return UsuarioAtual(sessionConnection()); }
+
+QString UsuarioAtual(platform::data::Connection& c)
 {
-    platform::data::Connection& c = sessionConnection();
     Query q(&c);
     q.setSql(c.dialect().currentUser());
     Field* f = firstValue(q);
@@ -75,9 +76,15 @@ QString BuscaValorSql(const QString& tabela, const QString& coluna, const QStrin
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave, const QVariant& valorChave,
                     const QString& condicao)
 {
+    return BuscaValor(sessionConnection(), tabela, coluna, colunaChave, valorChave, condicao);
+}
+
+QVariant BuscaValor(platform::data::Connection& c, const QString& tabela, const QString& coluna, const QString& colunaChave,
+                    const QVariant& valorChave, const QString& condicao)
+{
     if (!isIdentifier(colunaChave, true))
         throw DatabaseError(QStringLiteral("Nome de coluna inválido: %1").arg(colunaChave));
-    Query q(&sessionConnection());
+    Query q(&c);
     q.setSql(BuscaValorSql(tabela, coluna, colunaChave, condicao));
     q.paramByName(QStringLiteral("1")).setValue(valorChave);
     Field* f = firstValue(q);
@@ -146,9 +153,10 @@ double ProximaSequencia(const QString& sequencia)
     }
 }
 
-QDateTime DataServidor()
+QDateTime DataServidor() { return DataServidor(sessionConnection()); }
+
+QDateTime DataServidor(platform::data::Connection& c)
 {
-    platform::data::Connection& c = sessionConnection();
     Query q(&c);
     q.setSql(c.dialect().serverTime());
     Field* f = firstValue(q);
@@ -203,8 +211,15 @@ QString NomeComputadorCliente()
 
 bool CategoriaAtiva(double categoria)
 {
+    // No category needs no connection: a window without a session may still ask.
     if (categoria == 0) return true;
-    Query q(&sessionConnection());
+    return CategoriaAtiva(sessionConnection(), categoria);
+}
+
+bool CategoriaAtiva(platform::data::Connection& c, double categoria)
+{
+    if (categoria == 0) return true;
+    Query q(&c);
     q.setSql(QStringLiteral("SELECT Ativa FROM korva_ven.categoria_pedido\n"
                             "WHERE sequencial_categoria_pedido = :sequencial_categoria_pedido"));
     q.paramByName(QStringLiteral("sequencial_categoria_pedido")).setAsFloat(categoria);
@@ -220,18 +235,22 @@ bool CategoriaAtiva(double categoria)
     return true;
 }
 
-int EntidadeAtiva(double entidade)
+int EntidadeAtiva(double entidade) { return EntidadeAtiva(sessionConnection(), entidade); }
+
+int EntidadeAtiva(platform::data::Connection& c, double entidade)
 {
-    Query q(&sessionConnection());
+    Query q(&c);
     q.setSql(QStringLiteral("SELECT ativa FROM korva_ven.entidade WHERE id_entidade = :id_entidade"));
     q.paramByName(QStringLiteral("id_entidade")).setAsFloat(entidade);
     Field* f = firstValue(q);
     return f ? f->asInt() : 0;
 }
 
-double LayoutAtivo(double layout)
+double LayoutAtivo(double layout) { return LayoutAtivo(sessionConnection(), layout); }
+
+double LayoutAtivo(platform::data::Connection& c, double layout)
 {
-    Query q(&sessionConnection());
+    Query q(&c);
     q.setSql(QStringLiteral("SELECT ativo FROM korva_ven.layout_exp WHERE id_layout_exp = :id_layout_exp"));
     q.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(layout);
     Field* f = firstValue(q);

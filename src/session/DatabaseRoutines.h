@@ -2,7 +2,9 @@
 // The few database questions every window asks. Each routine runs one statement
 // on the session's main connection (Global_Library->DBXConnection) through a
 // query of its own that it frees before returning, also on failure, and keeps
-// no state between calls.
+// no state between calls. The routines the save rules call also take the
+// connection to ask, so that rules run on their context's connection whether or
+// not a session module exists.
 
 #include "platform/data/Connection.h"
 
@@ -21,6 +23,7 @@ platform::data::Connection& sessionConnection();
 
 // The database user of the session.
 QString UsuarioAtual();
+QString UsuarioAtual(platform::data::Connection& c);
 
 // The first column of the first row of
 //   SELECT <coluna> FROM <tabela> WHERE <colunaChave> = :1
@@ -31,6 +34,8 @@ QString UsuarioAtual();
 // columns allowed), never text typed by the user; the key value is always bound.
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave, const QVariant& valorChave,
                     const QString& condicao = {});
+QVariant BuscaValor(platform::data::Connection& c, const QString& tabela, const QString& coluna, const QString& colunaChave,
+                    const QVariant& valorChave, const QString& condicao = {});
 // The statement BuscaValor runs.
 QString BuscaValorSql(const QString& tabela, const QString& coluna, const QString& colunaChave, const QString& condicao);
 
@@ -54,6 +59,7 @@ double ProximaSequencia(const QString& sequencia);
 
 // The database server's date and time.
 QDateTime DataServidor();
+QDateTime DataServidor(platform::data::Connection& c);
 
 // True when the dataset's current record holds changes: a large-object field marked
 // modified, a field of an edited record whose text differs from its old text, or a
@@ -73,9 +79,12 @@ QString NomeComputadorLocal();
 // Whether an order category may be used: 0 (none chosen) is; a missing or inactive
 // category is not, and the user is told why.
 bool CategoriaAtiva(double categoria);
+bool CategoriaAtiva(platform::data::Connection& c, double categoria);
 // The entity's active flag; 0 when it does not exist.
 int EntidadeAtiva(double entidade);
+int EntidadeAtiva(platform::data::Connection& c, double entidade);
 // The label layout's active flag; 0 when it does not exist.
 double LayoutAtivo(double layout);
+double LayoutAtivo(platform::data::Connection& c, double layout);
 
 }  // namespace session

@@ -86,7 +86,7 @@ public:
     {
         focus.push_back({tab, {}, grid, rowField});
     }
-    QDateTime serverNow() override { return session::DataServidor(); }
+    QDateTime serverNow() override { return session::DataServidor(c_); }
 
     QString companyName() override
     {

@@ -67,25 +67,15 @@ public:
     static constexpr int kCompany = 2;
 
     std::unique_ptr<test_support::TestDatabase> database;
+    // When set, the rules run on this connection instead of the session's.
+    std::unique_ptr<Connection> ownConnection;
     std::unique_ptr<Query> mainTable;
     std::unique_ptr<EditorContext> ctx;
 
     void SetUp() override
     {
         ASSERT_TRUE(test_support::openDemoSession(database, kCompany));
-        Connection& c = connection();
-
-        mainTable = std::make_unique<Query>(&c);
-        parameters::configureMainTable(*mainTable);
-        mainTable->setSql(parameters::mainTableSql(c.dialect()));
-        mainTable->onAfterOpen = parameters::mainTableAfterOpen;
-        mainTable->onAfterInsert = parameters::mainTableAfterInsert;
-        mainTable->open();
-        ASSERT_TRUE(mainTable->locate({QStringLiteral("CODIGO_EMPRESA")}, {kCompany}));
-        mainTable->edit();
-
-        ctx = std::make_unique<EditorContext>(c, *mainTable);
-        ctx->onUnexpected = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
+        editCompanyRow(connection());
         ctx->unifiedChart = session::ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
         // The session routines' own boxes (CategoriaAtiva) reach the same record.
         session::setMessageHandler([this](const session::MessageRequest& m) {
@@ -97,16 +87,33 @@ public:
         });
     }
 
+    // MainTable on the connection, in edit state on the company's row, and the context around it.
+    void editCompanyRow(Connection& c)
+    {
+        mainTable = std::make_unique<Query>(&c);
+        parameters::configureMainTable(*mainTable);
+        mainTable->setSql(parameters::mainTableSql(c.dialect()));
+        mainTable->onAfterOpen = parameters::mainTableAfterOpen;
+        mainTable->onAfterInsert = parameters::mainTableAfterInsert;
+        mainTable->open();
+        ASSERT_TRUE(mainTable->locate({QStringLiteral("CODIGO_EMPRESA")}, {kCompany}));
+        mainTable->edit();
+
+        ctx = std::make_unique<EditorContext>(c, *mainTable);
+        ctx->onUnexpected = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
+    }
+
     void TearDown() override
     {
         session::setMessageHandler({});
         session::setLocalClock({});
         ctx.reset();
         mainTable.reset();
+        ownConnection.reset();
         test_support::closeDemoSession();
     }
 
-    Connection& connection() { return session::Global_Library->DBXConnection; }
+    Connection& connection() { return ownConnection ? *ownConnection : session::Global_Library->DBXConnection; }
     platform::data::Field& field(const QString& name) { return mainTable->fieldByName(name); }
     QVariant value(const char* name) { return field(QString::fromLatin1(name)).value(); }
     void set(const char* name, const QVariant& v) { field(QString::fromLatin1(name)).setValue(v); }
@@ -161,23 +168,24 @@ inline std::string caseName(const ::testing::TestParamInfo<RuleCase>& info)
 }
 
 // Runs a block of the save rules on the case's row and compares what it did.
+inline void runRuleCase(SaveRulesTest& t, const RuleCase& c, const std::function<bool(parameters::SaveContext&)>& block)
+{
+    if (c.arrange) c.arrange(t);
+    const bool passed = block(*t.ctx);
+    const Outcome& o = c.outcome;
+    EXPECT_EQ(passed, o.passes);
+    QVector<Message> expectedMessages;
+    if (o.message) expectedMessages.push_back(*o.message);
+    EXPECT_EQ(t.ctx->messages, expectedMessages);
+    QVector<Focus> expectedFocus;
+    if (o.focus) expectedFocus.push_back(*o.focus);
+    EXPECT_EQ(t.ctx->focus, expectedFocus);
+    if (c.verify) c.verify(t);
+}
+
 class RuleTableTest : public SaveRulesTest, public ::testing::WithParamInterface<RuleCase> {
 protected:
-    void runCase(const std::function<bool(parameters::SaveContext&)>& block)
-    {
-        const RuleCase& c = GetParam();
-        if (c.arrange) c.arrange(*this);
-        const bool passed = block(*ctx);
-        const Outcome& o = c.outcome;
-        EXPECT_EQ(passed, o.passes);
-        QVector<Message> expectedMessages;
-        if (o.message) expectedMessages.push_back(*o.message);
-        EXPECT_EQ(ctx->messages, expectedMessages);
-        QVector<Focus> expectedFocus;
-        if (o.focus) expectedFocus.push_back(*o.focus);
-        EXPECT_EQ(ctx->focus, expectedFocus);
-        if (c.verify) c.verify(*this);
-    }
+    void runCase(const std::function<bool(parameters::SaveContext&)>& block) { runRuleCase(*this, GetParam(), block); }
 };
 
 }  // namespace saverules_test
