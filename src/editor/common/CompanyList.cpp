@@ -66,12 +66,13 @@ void CompanyList::reopen(const QVariant& company)
 void CompanyList::add(const QVector<QPair<QString, QVariant>>& values)
 {
     if (!query_->isActive()) query_->open();
-    query_->append();
     try {
+        // The new row's key comes from the sequence as it is inserted, which may fail.
+        query_->append();
         for (const auto& [column, value] : values) query_->fieldByName(column).setValue(value);
         query_->post();
     } catch (...) {
-        query_->cancel();
+        if (query_->state() == platform::data::DataSetState::Insert) query_->cancel();
         throw;
     }
     applyNow(*query_);

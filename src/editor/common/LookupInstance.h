@@ -80,7 +80,8 @@ QVariant openWordSearch(const QString& sql, int resultField, int defaultField, i
 
 // Wires a code field to its instance: the button opens the global search dialog on the
 // instance's statement (word search), a chosen value goes into the code column and the
-// exit handler runs at once; the code edit's exit runs the exit handler.
+// exit handler runs at once; the code edit's exit runs the exit handler. The field keeps
+// a copy of the instance and a reference to the row, which must outlive it.
 void attachLookup(platform::ui::CodeLookupField& field, const LookupInstance& instance, platform::data::Query& row);
 
 }  // namespace editor
