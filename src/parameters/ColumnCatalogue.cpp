@@ -169,10 +169,14 @@ public:
     void date(const char* name, const char* caption) { add(name, ColumnKind::Date, caption, SqlType::date(), nullptr); }
     void time(const char* name, const char* caption) { add(name, ColumnKind::Time, caption, SqlType::date(), nullptr); }
 
-    // Job hour: a fraction of a day, edited as HH:MM.
-    void dayFraction(const char* name, const char* caption, const char* note = nullptr)
+    // An hour held as a fraction of a day. A job's hour is edited as HH:MM through its
+    // text column; any other is edited as a time.
+    void dayFraction(const char* name, const char* caption, const char* hourText = nullptr)
     {
-        add(name, ColumnKind::DayFraction, caption, SqlType::number(20, 10), note);
+        Column& c = add(name, ColumnKind::DayFraction, caption, SqlType::number(20, 10), nullptr);
+        if (!hourText) return;
+        c.hourText = qstr(hourText);
+        c.note = QStringLiteral("edited as HH:MM in ") + c.hourText;
     }
 
     QVector<Column> take() { return std::move(columns_); }
@@ -306,7 +310,7 @@ QVector<Column> buildColumns()
     b.flag("CONSULTA_SINTEGRA_MARCHANT", "Realiza Consulta de Clientes Marchant");
     b.group({"Cancelamento Pedido"});
     b.flag("CANCELAR_AUT_PEDIDOS", "Cancelar Automaticamente Pedidos não Adicionados em Romaneio");
-    b.dayFraction("HR_EXECUCAO_JOB_CANCEL_PEDIDO", "Horário da Execução", "edited as HH:MM in DESC_HR_EXECUCAO_CANCEL_PED");
+    b.dayFraction("HR_EXECUCAO_JOB_CANCEL_PEDIDO", "Horário da Execução", "DESC_HR_EXECUCAO_CANCEL_PED");
     b.number("DIAS_CANCELAMENTO_PEDIDO", "Após", SqlType::number(4));
     b.group({"Data Entrega", "Validar Data Entrega no Pedido"});
     b.code("TIPO_VALIDACAO_DATA_ENTREGA", "Forma de Exceção", {{"R", "Região de Venda"}, {"L", "Linha de Produto"}});
@@ -663,9 +667,9 @@ QVector<Column> buildColumns()
     b.flag("ATIVA_POLITICA_PONTUALIDADE", "Ativar Controle de Política Pontualidade");
     b.group({"Bloqueio / Desbloqueio Cliente", " Serviço "});
     b.reference("NUMERO_JOB_PONTUALIDADE", "ID Job", kJobs, {{"DESC_ULTIMA_EXEC_PONTUALIDADE", "LAST_DATE"}, {"DESC_PROXIMA_EXEC_PONTUALIDADE", "NEXT_DATE"}}, {}, "the DBA_JOBS row whose JOB is this number; set only by the maintenance of the scheduled jobs on save");
-    b.dayFraction("HR_EXECUCAO_JOB_PONTUALIDADE", "Horário Execução", "edited as HH:MM in DESC_HR_EXECUCAO_PONTUALIDADE");
+    b.dayFraction("HR_EXECUCAO_JOB_PONTUALIDADE", "Horário Execução", "DESC_HR_EXECUCAO_PONTUALIDADE");
     b.reference("NUMERO_JOB_INADIMPLENCIA", "ID Job", kJobs, {{"DESC_ULTIMA_EXEC_INADIMPLE", "LAST_DATE"}, {"DESC_PROXIMA_EXEC_INADIMPLE", "NEXT_DATE"}}, {}, "the DBA_JOBS row whose JOB is this number; set only by the maintenance of the scheduled jobs on save");
-    b.dayFraction("HORA_BLOQUEIO_INADIMPLENCIA", "Horário Execução", "edited as HH:MM in DESC_HR_EXECUCAO_INADIMPLE");
+    b.dayFraction("HORA_BLOQUEIO_INADIMPLENCIA", "Horário Execução", "DESC_HR_EXECUCAO_INADIMPLE");
     b.group({"Bloqueio / Desbloqueio Cliente"});
     b.flag("BLOQUEIO_REDE", "Bloqueio em Rede de Lojas");
     b.number("MOTIVO_AUTO_BLOQUEIO", "Motivo Bloqueio", SqlType::number(8));
@@ -677,7 +681,7 @@ QVector<Column> buildColumns()
     b.text("ROTINA_BLOQUEIO_INADIMPLENCIA", "Rotina", 100);
     b.group({"Bloqueio / Desbloqueio Cliente", " Serviço "});
     b.reference("NUMERO_JOB_INATIVIDADE", "ID Job", kJobs, {{"DESC_ULTIMA_EXEC_INATIVIDADE", "LAST_DATE"}, {"DESC_PROXIMA_EXEC_INATIVIDADE", "NEXT_DATE"}}, {}, "the DBA_JOBS row whose JOB is this number; set only by the maintenance of the scheduled jobs on save");
-    b.dayFraction("HORA_BLOQUEIO_INATIVIDADE", "Horário Execução", "edited as HH:MM in DESC_HR_EXECUCAO_INATIVIDADE");
+    b.dayFraction("HORA_BLOQUEIO_INATIVIDADE", "Horário Execução", "DESC_HR_EXECUCAO_INATIVIDADE");
     b.group({"Bloqueio / Desbloqueio Cliente"});
     b.reference("SITUACAO_CLIENTE_INATIVO", "Situação do Cliente", kSituacaoCliente, {{"CODIGO_SITUACAO_INATIVO", "CODIGO_SITUACAO"}, {"DESCRICAO_SITUACAO_INATIVO", "DESCRICAO"}}, "CODIGO_SITUACAO_INATIVO");
     b.flag("ALTERAR_SITUACAO_BLOQUEIO_INA", "Alterar para");
@@ -697,12 +701,12 @@ QVector<Column> buildColumns()
     b.flag("PROCESSA_MAIOR_ACUMULO", "Ativar Processamento do Maior Acúmulo (CISP)");
     b.group({"Maior Acúmulo (CISP) / Maior Exposição Cliente", " Serviço "});
     b.reference("NUMERO_JOB_MAIOR_ACUMULO", "ID Job", kJobs, {{"DESC_ULTIMA_EXEC_MAC", "LAST_DATE"}, {"DESC_PROXIMA_EXEC_MAC", "NEXT_DATE"}}, {}, "the DBA_JOBS row whose JOB is this number; set only by the maintenance of the scheduled jobs on save");
-    b.dayFraction("HR_EXECUCAO_MAIOR_ACUMULO", "Horário Execução", "edited as HH:MM in DESC_HR_EXECUCAO_MAC");
+    b.dayFraction("HR_EXECUCAO_MAIOR_ACUMULO", "Horário Execução", "DESC_HR_EXECUCAO_MAC");
     b.group({"Maior Acúmulo (CISP) / Maior Exposição Cliente"});
     b.flag("PROCESSA_MAIOR_EXPOSICAO", "Ativar Processamento do Maior Exposição Cliente");
     b.group({"Maior Acúmulo (CISP) / Maior Exposição Cliente", " Serviço "});
     b.reference("NUMERO_JOB_MAIOR_EXPOSICAO", "ID Job", kJobs, {{"DESC_ULTIMA_EXEC_MEC", "LAST_DATE"}, {"DESC_PROXIMA_EXEC_MEC", "NEXT_DATE"}}, {}, "the DBA_JOBS row whose JOB is this number; set only by the maintenance of the scheduled jobs on save");
-    b.dayFraction("HR_EXECUCAO_MAIOR_EXPOSICAO", "Horário Execução", "edited as HH:MM in DESC_HR_EXECUCAO_MEC");
+    b.dayFraction("HR_EXECUCAO_MAIOR_EXPOSICAO", "Horário Execução", "DESC_HR_EXECUCAO_MEC");
     b.group({"Análise Crédito"});
     b.flag("ATIVAR_CONTROLE_ANALI_CREDITO", "Ativar Controle de Análise de Crédito");
     b.code("ALCADA_APROVAR_AVFINANCEIRA", "Alçadas para Aprovação", {{"1", "Utiliza"}, {"0", "Não Utiliza"}});
@@ -712,7 +716,7 @@ QVector<Column> buildColumns()
     b.flag("BO_PERMITE_USUARIO_EXCLUIR", "Permitir exclusão pelo usuário que criou");
     b.flag("BO_PERMITE_OUTROS_EXCLUIR", "Permitir que outros usuários excluam comentários");
     b.group({"Lembrete Vencimento"});
-    b.dayFraction("HORA_NOTIFICACAO_LEMBRETE_TIT", "Horário Notificaçao", "edited as HH:MM in DESC_HORA_NOTIF_LEMBRETE_TIT");
+    b.dayFraction("HORA_NOTIFICACAO_LEMBRETE_TIT", "Horário Notificaçao", "DESC_HORA_NOTIF_LEMBRETE_TIT");
     b.reference("ID_AUTO_TEXTO", "Auto Texto", kAutoTexto, {{"DESC_AUTO_TEXTO_TITULO", "NOME"}});
     b.flag("NOTIFICAR_TITULO_VENCENDO", "Notificar Automaticamente Clientes com Títulos Vencendo no Dia");
 

@@ -56,6 +56,9 @@ struct Column {
     QString tab;                  // editor tab caption; empty when no control edits the column
     QStringList group;            // panels and pages inside the tab, outermost first
     QString note;                 // remaining remarks (who sets it, which control edits it)
+    // DayFraction kind: the record's computed "HH:MM" text through which the user edits
+    // the hour (the record query, the editor's control and the job families read it here).
+    QString hourText;
     // A password or secret token of an outside service: the statement log and the
     // change log name the column but never hold its value.
     bool secret = false;

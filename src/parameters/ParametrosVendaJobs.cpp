@@ -1,5 +1,6 @@
 #include "parameters/ParametrosVendaJobs.h"
 
+#include "parameters/ColumnCatalogue.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Errors.h"
@@ -35,8 +36,7 @@ const char* const kTable = "KORVA_VEN.PARAMETROS";
 struct Family {
     JobFamily family;
     const char* flag;
-    const char* hour;
-    const char* hourText;
+    const char* hour;           // its text column is the catalogue's (Column::hourText)
     const char* jobNumber;      // nullptr: the reminder, always job 200001
     char letter;                // branch of Q_ValidaJob; 0: the exposure has none
     bool zeroHourIsMissing;     // the reminder and the cancellation refuse 00:00 too
@@ -46,25 +46,25 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {JobFamily::DueTitleReminder, "NOTIFICAR_TITULO_VENCENDO", "HORA_NOTIFICACAO_LEMBRETE_TIT", "DESC_HORA_NOTIF_LEMBRETE_TIT", nullptr,
+    {JobFamily::DueTitleReminder, "NOTIFICAR_TITULO_VENCENDO", "HORA_NOTIFICACAO_LEMBRETE_TIT", nullptr,
      'N', true, false, "Q_AtualizaParametrosNotificacao",
      "É necessário informar o horário da notificação! Verifique a Aba Lembrete Vencimento."},
-    {JobFamily::OrderCancellation, "CANCELAR_AUT_PEDIDOS", "HR_EXECUCAO_JOB_CANCEL_PEDIDO", "DESC_HR_EXECUCAO_CANCEL_PED",
+    {JobFamily::OrderCancellation, "CANCELAR_AUT_PEDIDOS", "HR_EXECUCAO_JOB_CANCEL_PEDIDO",
      "NUMERO_JOB_CANCEL_PEDIDO", 'P', true, false, "Q_AtualizaParametrosCancelamento",
      "É necessário informar o horário para o cancelamento dos pedidos! Verifique a Aba Pedido."},
-    {JobFamily::Punctuality, "ATIVA_POLITICA_PONTUALIDADE", "HR_EXECUCAO_JOB_PONTUALIDADE", "DESC_HR_EXECUCAO_PONTUALIDADE",
+    {JobFamily::Punctuality, "ATIVA_POLITICA_PONTUALIDADE", "HR_EXECUCAO_JOB_PONTUALIDADE",
      "NUMERO_JOB_PONTUALIDADE", 'T', false, false, "Q_AtualizaParametroPontualidade",
      "É necessário informar o horário para o JOB de Pontualidade! Verifique a Bloqueio / Desbloqueio."},
-    {JobFamily::Inactivity, "PROCESSA_BLOQUEIO_INATIVIDADE", "HORA_BLOQUEIO_INATIVIDADE", "DESC_HR_EXECUCAO_INATIVIDADE",
+    {JobFamily::Inactivity, "PROCESSA_BLOQUEIO_INATIVIDADE", "HORA_BLOQUEIO_INATIVIDADE",
      "NUMERO_JOB_INATIVIDADE", 'I', false, false, "Q_AtualizaParametroInatividade",
      "É necessário informar o horário para o JOB de Inatividade! Verifique a Bloqueio / Desbloqueio."},
-    {JobFamily::Delinquency, "PROCESSA_BLOQUEIO_AUTOMATICO", "HORA_BLOQUEIO_INADIMPLENCIA", "DESC_HR_EXECUCAO_INADIMPLE",
+    {JobFamily::Delinquency, "PROCESSA_BLOQUEIO_AUTOMATICO", "HORA_BLOQUEIO_INADIMPLENCIA",
      "NUMERO_JOB_INADIMPLENCIA", 'D', false, true, "Q_AtualizaParametroInadimplencia",
      "É necessário informar o horário para o JOB de Inadimplência! Verifique a Bloqueio / Desbloqueio."},
-    {JobFamily::BiggestAccumulation, "PROCESSA_MAIOR_ACUMULO", "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC",
+    {JobFamily::BiggestAccumulation, "PROCESSA_MAIOR_ACUMULO", "HR_EXECUCAO_MAIOR_ACUMULO",
      "NUMERO_JOB_MAIOR_ACUMULO", 'M', false, false, "Q_AtualizaParametroMaiorAcumulo",
      "É necessário informar o horário para o JOB de Maior Acumulo! Verifique na aba Maior Acúmulo Cliente."},
-    {JobFamily::BiggestExposure, "PROCESSA_MAIOR_EXPOSICAO", "HR_EXECUCAO_MAIOR_EXPOSICAO", "DESC_HR_EXECUCAO_MEC",
+    {JobFamily::BiggestExposure, "PROCESSA_MAIOR_EXPOSICAO", "HR_EXECUCAO_MAIOR_EXPOSICAO",
      "NUMERO_JOB_MAIOR_EXPOSICAO", 0, false, true, nullptr,
      "É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior Acúmulo (CISP) / Maior "
      "Exposição Cliente\"."},
@@ -75,6 +75,14 @@ const Family& familyOf(JobFamily family)
     for (const Family& f : kFamilies)
         if (f.family == family) return f;
     throw DatabaseError(QStringLiteral("Família de job desconhecida."));
+}
+
+QString hourTextOf(const Family& f)
+{
+    const Column* hour = findColumn(QString::fromLatin1(f.hour));
+    if (!hour || hour->hourText.isEmpty())
+        throw DatabaseError(QStringLiteral("O horário %1 não tem coluna de texto no catálogo de parâmetros.").arg(QString::fromLatin1(f.hour)));
+    return hour->hourText;
 }
 
 // The frame of the jobs that run in one company: the company is set, the call runs, the work is committed.
@@ -122,7 +130,7 @@ struct RowColumns {
 RowColumns columnsOf(Query& row, const Family& f)
 {
     return {row.fieldByName(QString::fromLatin1(f.flag)), row.fieldByName(QString::fromLatin1(f.hour)),
-            row.fieldByName(QString::fromLatin1(f.hourText)), f.jobNumber ? &row.fieldByName(QString::fromLatin1(f.jobNumber)) : nullptr};
+            row.fieldByName(hourTextOf(f)), f.jobNumber ? &row.fieldByName(QString::fromLatin1(f.jobNumber)) : nullptr};
 }
 
 bool isOn(const Field& flag) { return flag.asInt() == 1; }
@@ -469,7 +477,7 @@ bool hoursDifferAfterRounding(double a, double b)
 JobColumns jobColumns(JobFamily family)
 {
     const Family& f = familyOf(family);
-    return {QString::fromLatin1(f.flag), QString::fromLatin1(f.hour), QString::fromLatin1(f.hourText),
+    return {QString::fromLatin1(f.flag), QString::fromLatin1(f.hour), hourTextOf(f),
             f.jobNumber ? QString::fromLatin1(f.jobNumber) : QString()};
 }
 

@@ -35,21 +35,6 @@ using platform::data::kWhereMarker;
 // the company that owns its warehouse.
 constexpr int kWarehouseSlots = 10;
 
-// Job hours shown as the text of KORVA.CONVERTE_NUMERO_EM_HORAS, cut to 10 characters.
-struct HourText {
-    const char* column;
-    const char* alias;
-};
-constexpr HourText kHourTexts[] = {
-    {"HORA_NOTIFICACAO_LEMBRETE_TIT", "DESC_HORA_NOTIF_LEMBRETE_TIT"},
-    {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", "DESC_HR_EXECUCAO_CANCEL_PED"},
-    {"HR_EXECUCAO_JOB_PONTUALIDADE", "DESC_HR_EXECUCAO_PONTUALIDADE"},
-    {"HORA_BLOQUEIO_INATIVIDADE", "DESC_HR_EXECUCAO_INATIVIDADE"},
-    {"HORA_BLOQUEIO_INADIMPLENCIA", "DESC_HR_EXECUCAO_INADIMPLE"},
-    {"HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC"},
-    {"HR_EXECUCAO_MAIOR_EXPOSICAO", "DESC_HR_EXECUCAO_MEC"},
-};
-
 // The price-release notification is on when the row names its automatic text.
 const char* const kNotificationFlag = "UTILIZA_NOTIFICACAO_LIB_PRECO";
 const char* const kNotificationText = "ID_AUTO_TEXTO_LIBERACAO_PRECO";
@@ -304,7 +289,8 @@ QStringList computedFields()
 {
     QStringList names{QStringLiteral("RAZAO_SOCIAL")};
     for (int slot = 1; slot <= kWarehouseSlots; ++slot) names << slotLinkAlias(slot);
-    for (const HourText& h : kHourTexts) names << QString::fromLatin1(h.alias);
+    for (const Column& c : columns())
+        if (!c.hourText.isEmpty()) names << c.hourText;
     names << QString::fromLatin1(kNotificationFlag);
     return names;
 }
@@ -412,10 +398,11 @@ QString mainTableSql(const Dialect& dialect)
                      .arg(QString::fromLatin1(kWarehouseLinks), alias, column.lookup->keyColumn, column.name);
         select << warehouseLink(column, alias) + QStringLiteral(" AS ") + slotLinkAlias(slot);
     }
-    for (const HourText& h : kHourTexts) {
-        const QString column = QStringLiteral("P.") + requireColumn(QString::fromLatin1(h.column)).name;
-        const QString hours = dialect.functionCall(QStringLiteral("KORVA.CONVERTE_NUMERO_EM_HORAS"), {column});
-        select << QStringLiteral("SUBSTR(%1, 1, 10) AS %2").arg(hours, QString::fromLatin1(h.alias));
+    // Job hours are shown as the text of KORVA.CONVERTE_NUMERO_EM_HORAS, cut to 10 characters.
+    for (const Column& c : columns()) {
+        if (c.hourText.isEmpty()) continue;
+        const QString hours = dialect.functionCall(QStringLiteral("KORVA.CONVERTE_NUMERO_EM_HORAS"), {QStringLiteral("P.") + c.name});
+        select << QStringLiteral("SUBSTR(%1, 1, 10) AS %2").arg(hours, c.hourText);
     }
     select << QStringLiteral("CASE WHEN P.%1 IS NULL THEN 0 ELSE 1 END AS %2")
                   .arg(requireColumn(QString::fromLatin1(kNotificationText)).name, QString::fromLatin1(kNotificationFlag));

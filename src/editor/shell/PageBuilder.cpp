@@ -52,12 +52,9 @@ namespace {
 
 const QString kTimeMask = QStringLiteral("!90:00;1;_");
 
-// "edited as HH:MM in DESC_..." names the text column that edits a job hour.
 QString hourTextColumn(const Column& c)
 {
-    static const QRegularExpression re(QStringLiteral("edited as HH:MM in (\\w+)"));
-    const QRegularExpressionMatch m = re.match(c.note);
-    return m.hasMatch() ? m.captured(1) : QString();
+    return c.hourText;
 }
 
 QString nameFor(const Column& c, const char* prefix)
