@@ -6,6 +6,8 @@
 // same row. Everything here works on plain queries; the windows wire the steps
 // into their own event handlers.
 
+#include "parameters/NewRowDefaults.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -58,18 +60,6 @@ void mainTableAfterInsert(platform::data::Query& mainTable);
 void configureObservacaoBloqueioDevolucao(platform::data::Query& query, const platform::data::Query& mainTable);
 
 // ---- the record's shape ----
-
-struct ColumnValue {
-    QString column;
-    QVariant value;  // null QVariant: the column is cleared
-};
-
-// The standard settings of a new row, one entry per column; all are columns of the
-// catalogue except the computed UTILIZA_NOTIFICACAO_LIB_PRECO.
-const QVector<ColumnValue>& newRowDefaults();
-
-// Base columns read with a default when null (the value read, and written back when unchanged).
-const QVector<ColumnValue>& nullReadDefaults();
 
 // Display formats set when MainTable opens (value: the format text).
 const QVector<ColumnValue>& displayFormats();
