@@ -1,7 +1,7 @@
 // Suite tables read or written by the general, order, billing and ICMS areas
 // of the sales parameters: the look-up tables behind their code fields, the
 // per-company lists that their tabs maintain, and the master data that the
-// save rules consult.
+// save rules consult, with the columns every other area and stored routine uses.
 
 #include "suite/schema/Schema.h"
 
@@ -21,7 +21,7 @@ void declareGeneral(SchemaBuilder& b)
         .text("NOME", 100)
         .text("ASSUNTO", 250)
         .memo("MENSAGEM")
-        .num("ID_PROCESSO_NOTIFICACAO", 8)
+        .num("ID_PROCESSO_NOTIFICACAO", 10)
         .flag("ATIVO");
 
     // Notification processes (5 logistics, 7 commercial, ...).
@@ -43,26 +43,6 @@ void declareGeneral(SchemaBuilder& b)
         .num("ID_MODELO_DOCUMENTO", 10)
         .text("NOME", 30);
 
-    // Configuration row of the suite: the settings the commercial tabs and rules read.
-    b.table("KORVA.CONFIG_KORVA")
-        .flag("PLANO_CONTAS_UNIFICADO")
-        .flag("UTILIZA_ICMS_ST_ANTECIPADO")
-        .text("CALCULO_FATURAMENTO", 30);
-
-    // Change log of parameter columns (history of the DANFE additional data).
-    b.table("KORVA.PARAMETRO_LOG")
-        .text("NOME_TABELA", 61)
-        .text("NOME_CAMPO", 30)
-        .text("CHAVE_TABELA", 250)
-        .text("USUARIO", 30)
-        .date("DATA_ALTERACAO")
-        .memo("VALOR_ATUAL");
-
-    // Units of the suite: the database link of each company's warehouses.
-    b.table("KORVA.UNIDADE")
-        .num("CODIGO_EMPRESA", 8)
-        .text("DBLINK", 128);
-
     // Employees; USERNAME is the database user of those who log in.
     b.table("KORVA_RH.FUNCIONARIO")
         .key({"CODIGO_FUNCIONARIO"})
@@ -70,7 +50,8 @@ void declareGeneral(SchemaBuilder& b)
         .text("NOME", 100)
         .text("USERNAME", 30)
         .num("CODIGO_EMPRESA", 8)
-        .flag("ATIVO");
+        .flag("ATIVO")
+        .flag("VISUALIZAR_REGIOES");
 }
 
 void declareSales(SchemaBuilder& b)
@@ -83,7 +64,8 @@ void declareSales(SchemaBuilder& b)
         .text("NOME", 100)
         .text("TIPO_ENTIDADE", 1)
         .text("CPF_CNPJ", 18)
-        .flag("ATIVA");
+        .flag("ATIVA")
+        .text("FANTASIA", 100);
 
     // Entities as the screens list them, with the formatted taxpayer number.
     b.table("KORVA_VEN.V_ENTIDADE")
@@ -93,7 +75,8 @@ void declareSales(SchemaBuilder& b)
         .text("NOME", 100)
         .text("TIPO_ENTIDADE", 1)
         .text("CPF_CNPJ", 20)
-        .flag("ATIVA");
+        .flag("ATIVA")
+        .text("FANTASIA", 100);
 
     // Carriers.
     b.table("KORVA_VEN.TRANSPORTADORA")
@@ -110,7 +93,8 @@ void declareSales(SchemaBuilder& b)
         .num("SEQUENCIAL_CATEGORIA_PEDIDO", 10)
         .text("DESCRICAO", 100)
         .text("OPERACAO", 1)
-        .flag("ATIVA");
+        .flag("ATIVA")
+        .flag("UTILIZA_COTA_ESTOQUE");
 
     // Price tables; NUMERO_TABELA is the number users know them by.
     b.table("KORVA_VEN.TABELA_PRECO")
@@ -144,7 +128,8 @@ void declareSales(SchemaBuilder& b)
         .text("CODIGO_PRODUTO", 20)
         .text("DESCRICAO", 100)
         .flag("ASSUME_VOLUME_NOTA")
-        .text("ATIVO", 1);
+        .text("ATIVO", 1)
+        .text("TIPO_CLASSIFICACAO", 3);
 
     // Products as the sales screens list them (ATIVO 'D' for those on sale).
     b.table("KORVA_VEN.V_PRODUTO")
@@ -177,7 +162,8 @@ void declareSales(SchemaBuilder& b)
         .key({"ID_LAYOUT_EXP"})
         .num("ID_LAYOUT_EXP", 10)
         .text("DESCRICAO", 100)
-        .flag("ATIVO");
+        .flag("ATIVO")
+        .flag("NOVO_LAYOUT");
 
     // Users who may remove orders from a load list, per company.
     b.table("KORVA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM")
@@ -315,7 +301,9 @@ void declareFinance(SchemaBuilder& b)
         .num("SEQUENCIAL_ESPECIE_COMISSAO", 10)
         .text("CODIGO_ESPECIE", 10)
         .text("DESCRICAO", 100)
-        .flag("ATIVO");
+        .flag("ATIVO")
+        .text("NOME", 100)
+        .text("OPERACAO", 1);
 
     // Financial indexes (cost of money of the product cost).
     b.table("KORVA_FIN.INDICE")
@@ -329,7 +317,9 @@ void declareFinance(SchemaBuilder& b)
         .key({"CODIGO_TIPO_BAIXA"})
         .num("CODIGO_TIPO_BAIXA", 8)
         .text("DESCRICAO", 100)
-        .text("TIPO", 1);
+        .text("TIPO", 2)
+        .flag("RECEBER")
+        .flag("PAGAR");
 
     // Collection instructions sent to the banks.
     b.table("KORVA_FIN.INSTRUCAO_COBRANCA")
@@ -337,7 +327,11 @@ void declareFinance(SchemaBuilder& b)
         .num("CODIGO_INSTRUCAO_COBRANCA", 8)
         .text("DESCRICAO", 100)
         .flag("GERA_REMESSA")
-        .text("TIPO_COMPLEMENTO", 1);
+        .text("TIPO_COMPLEMENTO", 1)
+        .text("CAMPO_MODIFICACAO", 1)
+        .text("TIPO_MODIFICACAO", 1)
+        .flag("ATUALIZA_TITULO")
+        .flag("GERA_ESTORNO_COMISSAO");
 
     // Customer situations (active, blocked, inactive, pre-registered, ...).
     b.table("KORVA_FIN.SITUACAO_CLIENTE")
@@ -345,7 +339,8 @@ void declareFinance(SchemaBuilder& b)
         .num("SEQUENCIAL_SITUACAO_CLIENTE", 10)
         .text("CODIGO_SITUACAO", 10)
         .text("DESCRICAO", 100)
-        .flag("ATIVO");
+        .flag("ATIVO")
+        .flag("BLOQUEIA_CLIENTE");
 
     // Sales agents (representatives).
     b.table("KORVA_FIN.REPRESENTANTE")
@@ -354,7 +349,8 @@ void declareFinance(SchemaBuilder& b)
         .text("RAZAO_SOCIAL", 100)
         .text("NOME_FANTASIA", 100)
         .num("ID_ENTIDADE", 10)
-        .flag("ATIVO");
+        .flag("ATIVO")
+        .text("CGC_CPF", 18);
 
     // Sales regions, per company.
     b.table("KORVA_FIN.REGIAO_VENDA")
@@ -362,15 +358,30 @@ void declareFinance(SchemaBuilder& b)
         .num("SEQUENCIAL_REGIAO_VENDA", 10)
         .text("NOME", 100)
         .num("CODIGO_EMPRESA", 8)
-        .flag("ATIVA");
+        .flag("ATIVA")
+        .flag("ATIVO");
 
-    // Customers; ATIVO_SAFE_TRACE marks those sent to the traceability service.
+    // Customers. The blocking, punctuality and accumulation routines read and change
+    // the situation and blocking columns; ATIVO_SAFE_TRACE marks the customers sent to
+    // the traceability service.
     b.table("KORVA_FIN.CLIENTE")
         .key({"CODIGO_CLIENTE"})
         .num("CODIGO_CLIENTE", 10)
+        .num("CODIGO_CLIENTE_REDE", 10)
+        .num("SEQUENCIAL_SITUACAO_CLIENTE", 10)
+        .flag("BLOQUEADO")
+        .date("DATA_BLOQUEIO")
+        .num("MOTIVO_BLOQUEIO", 8)
+        .date("DATA_DESBLOQUEIO")
+        .date("DATA_ULTIMA_COMPRA")
+        .date("DATA_CADASTRO")
         .text("RAZAO_SOCIAL", 100)
         .text("CGC", 18)
-        .flag("ATIVO_SAFE_TRACE");
+        .flag("ATIVO_SAFE_TRACE")
+        .num("ID_ENTIDADE", 10)
+        .text("NOME_FANTAZIA", 100)
+        .text("EMAIL", 250)
+        .num("MOTIVO_DESBLOQUEIO", 8);
 
     // Registration types of customers.
     b.table("KORVA_FIN.TIPO_CADASTRO")
@@ -389,28 +400,17 @@ void declareFinance(SchemaBuilder& b)
 
 void declareFiscal(SchemaBuilder& b)
 {
-    // Companies.
-    b.table("KORVA_FIS.EMPRESA")
-        .key({"CODIGO_EMPRESA"})
-        .num("CODIGO_EMPRESA", 8)
-        .text("RAZAO_SOCIAL", 100)
-        .text("NOME", 100);
-
-    // Links between companies and their branches; the ledger accounts of
-    // CODIGO_EMPRESA also serve CODIGO_EMPRESA_FILIAL.
-    b.table("KORVA_FIS.FILIAL")
-        .num("CODIGO_EMPRESA", 8)
-        .num("CODIGO_EMPRESA_FILIAL", 8);
-
-    // Chart of accounts; CONTA is the number users type, CONTA_CONTABIL_PAI the
-    // synthetic account above (only analytical accounts take postings).
+    // Chart of accounts; CONTA is the number users type, CONTA_CONTABIL_PAI (or
+    // CODIGO_CONTA_CONTABIL_PAI, both in use) the synthetic account above: an account
+    // that no account names as its parent is analytical, and only those take postings.
     b.table("KORVA_FIS.CONTA_CONTABIL")
         .key({"CODIGO_CONTA_CONTABIL"})
         .num("CODIGO_CONTA_CONTABIL", 10)
+        .num("CONTA_CONTABIL_PAI", 10)
+        .num("CODIGO_CONTA_CONTABIL_PAI", 10)
         .num("CONTA", 15)
         .text("DESCRICAO", 100)
         .num("CODIGO_EMPRESA", 8)
-        .num("CONTA_CONTABIL_PAI", 10)
         .flag("ATIVA")
         .flag("VISIVEL_FINANCEIRO")
         .flag("POSSUI_CENTRO_CUSTO");
@@ -465,7 +465,8 @@ void declareMaterials(SchemaBuilder& b)
         .key({"SEQUENCIAL_CATEGORIA_ENTRADA"})
         .num("SEQUENCIAL_CATEGORIA_ENTRADA", 10)
         .text("DESCRICAO", 100)
-        .flag("ATIVA");
+        .flag("ATIVA")
+        .flag("UTILIZA_PERMISSAO_USUARIO");
 
     // Stock movement types; OPERACAO 'E' entry, 'S' exit.
     b.table("KORVA_MAT.TIPO_MOVIMENTACAO")
@@ -498,7 +499,8 @@ void declareMaterials(SchemaBuilder& b)
         .key({"ID_INTEGRACAO_API"})
         .num("ID_INTEGRACAO_API", 10)
         .text("NOME", 100)
-        .flag("ATIVO");
+        .flag("ATIVO")
+        .text("URL", 250);
 
     // Natures of operation (CFOP); OPERACAO 'E' entry, 'S' exit.
     b.table("KORVA_MAT.NATUREZA_OPERACAO")

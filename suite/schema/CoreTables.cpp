@@ -1,8 +1,7 @@
 // Core tables of the suite: companies and branches, units, the configuration
 // row, the database users with their restrictions and company permissions, the
 // application role, the change log of the parameter row, the job queue and the
-// run log of the job routines. These declarations run first, so the keys given
-// here are the ones every other declaration of the same table keeps.
+// run log of the job routines.
 
 #include "suite/schema/Schema.h"
 
@@ -146,63 +145,6 @@ void declareJobsAndInvoiceTexts(SchemaBuilder& b)
         .text("SIGNIFICADO", 250);
 }
 
-// Columns of other areas' tables that the stored routines of the stand-in read or
-// write; their keys belong to the areas that own the tables.
-void declareRoutineColumns(SchemaBuilder& b)
-{
-    b.table("KORVA_FIN.TITULO_RECEBER")
-        .num("CODIGO_EMPRESA", 8)
-        .num("CODIGO_CLIENTE", 10)
-        .date("DATA_EMISSAO")
-        .date("DATA_VENCIMENTO")
-        .date("DATA_PAGAMENTO")
-        .num("VALOR_TITULO", 15, 2)
-        .num("VALOR_SALDO", 15, 2);
-
-    b.table("KORVA_FIN.CLIENTE")
-        .num("CODIGO_CLIENTE", 10)
-        .num("CODIGO_CLIENTE_REDE", 10)
-        .num("SEQUENCIAL_SITUACAO_CLIENTE", 10)
-        .flag("BLOQUEADO")
-        .date("DATA_BLOQUEIO")
-        .num("MOTIVO_BLOQUEIO", 8)
-        .date("DATA_DESBLOQUEIO")
-        .date("DATA_ULTIMA_COMPRA")
-        .date("DATA_CADASTRO");
-
-    b.table("KORVA_FIN.CLIENTE_ACUMULO_DEBITO")
-        .num("CODIGO_CLIENTE", 10)
-        .num("CODIGO_EMPRESA", 8)
-        .text("TIPO", 1)
-        .date("DATA_BASE")
-        .num("VALOR", 15, 2)
-        .date("DATA_PROCESSAMENTO");
-
-    b.table("KORVA_FIN.HISTORICO_PONTUAL_CLIENTE")
-        .num("CODIGO_CLIENTE", 10)
-        .num("CODIGO_EMPRESA", 8)
-        .date("DATA_REFERENCIA")
-        .num("QUANTIDADE_TITULOS", 10)
-        .num("QUANTIDADE_TITULOS_ATRASO", 10)
-        .num("MEDIA_DIAS_ATRASO", 15, 2)
-        .num("PERCENTUAL_PONTUALIDADE", 15, 4);
-
-    // Both parent columns are in use by the areas' declarations; an account has
-    // children when any account names it in either.
-    b.table("KORVA_FIS.CONTA_CONTABIL")
-        .num("CODIGO_CONTA_CONTABIL", 10)
-        .num("CONTA_CONTABIL_PAI", 10)
-        .num("CODIGO_CONTA_CONTABIL_PAI", 10);
-
-    b.table("KORVA_VEN.PERMISSAO_ANALISE_CREDITO")
-        .num("ID_PERMISSAO_CREDITO", 10)
-        .num("CODIGO_EMPRESA", 8)
-        .text("USUARIO", 30)
-        .flag("SOLICITAR_CREDITO")
-        .flag("APROVAR_CREDITO");
-    b.sequence("KORVA_VEN.SQ_PERMISSAO_ANALISE_CREDITO");
-}
-
 }  // namespace
 
 void declareCoreTables(SchemaBuilder& b)
@@ -211,7 +153,6 @@ void declareCoreTables(SchemaBuilder& b)
     declareSecurity(b);
     declareLogs(b);
     declareJobsAndInvoiceTexts(b);
-    declareRoutineColumns(b);
 }
 
 }  // namespace suite

@@ -2,34 +2,15 @@
 
 #include "parameters/ColumnCatalogue.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 namespace suite {
 
 namespace {
 
-// Wider of two declarations of the same column.
-SqlType wider(const SqlType& a, const SqlType& b)
+[[noreturn]] void refuse(const QString& what)
 {
-    if (a.base != b.base) {
-        // Text holds anything a number or date can hold.
-        if (a.base == SqlType::Base::LongText || b.base == SqlType::Base::LongText) return SqlType::longText();
-        return SqlType::varchar(std::max({a.precision, b.precision, 40}));
-    }
-    SqlType r = a;
-    if (a.base == SqlType::Base::Number) {
-        if (a.precision == 0 || b.precision == 0) {
-            r.precision = 0;
-        } else {
-            const int intDigits = std::max(a.precision - a.scale, b.precision - b.scale);
-            r.scale = std::max(a.scale, b.scale);
-            r.precision = intDigits + r.scale;
-        }
-        r.scale = std::max(a.scale, b.scale);
-    } else {
-        r.precision = std::max(a.precision, b.precision);
-    }
-    return r;
+    throw std::logic_error(what.toStdString());
 }
 
 }  // namespace
@@ -37,12 +18,8 @@ SqlType wider(const SqlType& a, const SqlType& b)
 TableBuilder& TableBuilder::key(const QStringList& columns)
 {
     TableDef& t = owner_.tables_[index_];
-    QStringList up;
-    for (const QString& c : columns) up << c.toUpper();
-    if (t.primaryKey.isEmpty()) t.primaryKey = up;
-    else if (t.primaryKey != up)
-        owner_.keyConflicts_ << t.qualifiedName() + QStringLiteral(": ") + t.primaryKey.join(QLatin1Char(','))
-                + QStringLiteral(" / ") + up.join(QLatin1Char(','));
+    if (!t.primaryKey.isEmpty()) refuse(QStringLiteral("A chave da tabela %1 já foi declarada.").arg(t.qualifiedName()));
+    for (const QString& c : columns) t.primaryKey << c.toUpper();
     return *this;
 }
 
@@ -50,18 +27,8 @@ TableBuilder& TableBuilder::col(const QString& name, SqlType type, bool notNull,
 {
     TableDef& t = owner_.tables_[index_];
     const QString up = name.toUpper();
-    for (ColumnDef& c : t.columns) {
-        if (c.name == up) {
-            const bool text = c.type.base == SqlType::Base::Varchar || c.type.base == SqlType::Base::LongText;
-            const bool otherText = type.base == SqlType::Base::Varchar || type.base == SqlType::Base::LongText;
-            if (c.type.base != type.base && !(text && otherText))
-                owner_.typeConflicts_ << t.qualifiedName() + QLatin1Char('.') + up;
-            c.type = wider(c.type, type);
-            c.notNull = c.notNull || notNull;
-            if (c.defaultSql.isEmpty()) c.defaultSql = defaultSql;
-            return *this;
-        }
-    }
+    for (const ColumnDef& c : t.columns)
+        if (c.name == up) refuse(QStringLiteral("A coluna %1.%2 já foi declarada.").arg(t.qualifiedName(), up));
     t.columns.push_back({up, type, notNull, defaultSql});
     return *this;
 }
@@ -74,25 +41,42 @@ TableBuilder& TableBuilder::colIfMissing(const QString& name, SqlType type)
     return col(up, type);
 }
 
+int SchemaBuilder::indexOf(const QString& upperName) const
+{
+    return index_.value(upperName, -1);
+}
+
+int SchemaBuilder::add(const QString& upperName)
+{
+    TableDef t;
+    const qsizetype dot = upperName.indexOf(QLatin1Char('.'));
+    t.schema = dot < 0 ? QString() : upperName.left(dot);
+    t.name = dot < 0 ? upperName : upperName.mid(dot + 1);
+    tables_.push_back(t);
+    const int i = int(tables_.size() - 1);
+    index_.insert(upperName, i);
+    return i;
+}
+
 TableBuilder SchemaBuilder::table(const QString& qualifiedName)
 {
     const QString up = qualifiedName.trimmed().toUpper();
-    auto it = index_.find(up);
-    if (it == index_.end()) {
-        TableDef t;
-        const qsizetype dot = up.indexOf(QLatin1Char('.'));
-        t.schema = dot < 0 ? QString() : up.left(dot);
-        t.name = dot < 0 ? up : up.mid(dot + 1);
-        tables_.push_back(t);
-        it = index_.insert(up, int(tables_.size() - 1));
-    }
-    return TableBuilder(*this, it.value());
+    if (indexOf(up) >= 0) refuse(QStringLiteral("A tabela %1 já foi declarada.").arg(up));
+    return TableBuilder(*this, add(up));
+}
+
+TableBuilder SchemaBuilder::tableToComplete(const QString& qualifiedName)
+{
+    const QString up = qualifiedName.trimmed().toUpper();
+    const int i = indexOf(up);
+    return TableBuilder(*this, i >= 0 ? i : add(up));
 }
 
 void SchemaBuilder::sequence(const QString& qualifiedName)
 {
     const QString up = qualifiedName.trimmed().toUpper();
-    if (!sequences_.contains(up)) sequences_ << up;
+    if (sequences_.contains(up)) refuse(QStringLiteral("A sequência %1 já foi declarada.").arg(up));
+    sequences_ << up;
 }
 
 namespace {
@@ -101,8 +85,6 @@ struct Built {
     QVector<TableDef> tables;
     QStringList sequences;
     QMap<QString, int> index;
-    QStringList keyConflicts;
-    QStringList typeConflicts;
 };
 
 const Built& built()
@@ -124,14 +106,12 @@ const Built& built()
         // the area declarations give the real widths, these only fill gaps.
         for (const parameters::Column& c : parameters::columns()) {
             if (!c.lookup) continue;
-            TableBuilder t = sb.table(c.lookup->table);
+            TableBuilder t = sb.tableToComplete(c.lookup->table);
             t.colIfMissing(c.lookup->keyColumn, c.type);
             for (const parameters::Description& d : c.lookup->descriptions) t.colIfMissing(d.sourceColumn, SqlType::varchar(60));
         }
 
         Built r;
-        r.keyConflicts = sb.keyConflicts();
-        r.typeConflicts = sb.typeConflicts();
         r.tables = sb.tables();
         r.sequences = sb.sequences();
         for (int i = 0; i < r.tables.size(); ++i) r.index.insert(r.tables[i].qualifiedName(), i);
@@ -144,8 +124,6 @@ const Built& built()
 
 const QVector<TableDef>& suiteTables() { return built().tables; }
 const QStringList& suiteSequences() { return built().sequences; }
-const QStringList& schemaKeyConflicts() { return built().keyConflicts; }
-const QStringList& schemaTypeConflicts() { return built().typeConflicts; }
 
 const TableDef* findTable(const QString& qualifiedName)
 {

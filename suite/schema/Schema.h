@@ -1,8 +1,9 @@
 #pragma once
 // Description of the suite's tables and sequences that this system reads or
-// writes. Several source files declare tables into one builder; a table or
-// column declared more than once is merged (the wider type wins), so each
-// area can declare what it uses without coordinating with the others.
+// writes. Several source files declare tables into one builder, each table and
+// sequence in exactly one of them (the area that owns it), with all the columns any
+// area uses; a second declaration is refused, so no two files can disagree on a
+// table's key or a column's type.
 
 #include "platform/data/SqlType.h"
 
@@ -22,8 +23,9 @@ class SchemaBuilder;
 class TableBuilder {
 public:
     TableBuilder(SchemaBuilder& owner, int index) : owner_(owner), index_(index) {}
-    // Primary key; the first declaration of a table's key wins.
+    // Primary key, given once.
     TableBuilder& key(const QStringList& columns);
+    // Each column is declared once.
     TableBuilder& col(const QString& name, SqlType type, bool notNull = false, const QString& defaultSql = {});
     // Declares the column only when the table does not have it yet.
     TableBuilder& colIfMissing(const QString& name, SqlType type);
@@ -39,27 +41,27 @@ private:
     int index_;
 };
 
+// The builder's refusals (a table, column, key or sequence declared twice) throw
+// std::logic_error naming what was repeated.
 class SchemaBuilder {
 public:
-    // Declares the table (qualified "SCHEMA.NAME", any case) or returns the existing declaration.
+    // Declares the table (qualified "SCHEMA.NAME", any case).
     TableBuilder table(const QString& qualifiedName);
+    // The table's declaration, created when no area declared it, to which only missing
+    // columns are added (colIfMissing).
+    TableBuilder tableToComplete(const QString& qualifiedName);
     void sequence(const QString& qualifiedName);
 
     const QVector<TableDef>& tables() const { return tables_; }
     const QStringList& sequences() const { return sequences_; }
-    // Tables whose key was declared differently in two places (the first declaration is kept).
-    const QStringList& keyConflicts() const { return keyConflicts_; }
-    // Columns declared as a number in one place and as a text or date in another: the
-    // engines that do not convert between them would refuse comparisons of such columns.
-    const QStringList& typeConflicts() const { return typeConflicts_; }
 
 private:
     friend class TableBuilder;
+    int indexOf(const QString& upperName) const;
+    int add(const QString& upperName);
     QVector<TableDef> tables_;
     QMap<QString, int> index_;
     QStringList sequences_;
-    QStringList keyConflicts_;
-    QStringList typeConflicts_;
 };
 
 // The areas that declare tables (one function per source file).
@@ -70,8 +72,6 @@ void declareLogisticsTables(SchemaBuilder& b);   // stock, freight, shipping, re
 // Every table of the stand-in, KORVA_VEN.PARAMETROS included (built from the column catalogue).
 const QVector<TableDef>& suiteTables();
 const QStringList& suiteSequences();
-const QStringList& schemaKeyConflicts();
-const QStringList& schemaTypeConflicts();
 const TableDef* findTable(const QString& qualifiedName);
 
 // The ten schemas of the suite.

@@ -7,6 +7,8 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 
 using namespace suite_test;
 
@@ -512,11 +514,40 @@ TEST_F(SuiteTest, AccountsWithChildrenAndInvoiceVariables)
     EXPECT_GE(fields.size(), 10);
 }
 
-// Areas declare the tables they use on their own; a column must be a number in all of
-// them or a text in all of them, or the server engines would refuse to compare it with
-// the columns that refer to it.
-TEST(SuiteSchema, EveryColumnHasOneKindOfTypeAndEveryTableOneKey)
+// Each table, column, key and sequence of the stand-in is declared once, by the area
+// that owns it, so no two areas can give a column two types or a table two keys: the
+// builder refuses a second declaration, whatever the case of the name.
+TEST(SuiteSchema, EveryTableColumnKeyAndSequenceIsDeclaredOnce)
 {
-    EXPECT_EQ(suite::schemaTypeConflicts().join(QStringLiteral(", ")), QString());
-    EXPECT_EQ(suite::schemaKeyConflicts().join(QStringLiteral(", ")), QString());
+    ASSERT_NO_THROW(suite::suiteTables());
+    ASSERT_NE(suite::findTable(QStringLiteral("korva_fin.cliente")), nullptr);
+
+    struct Case {
+        const char* name;
+        std::function<void(suite::SchemaBuilder&)> second;
+    };
+    const Case refused[] = {
+        {"table", [](suite::SchemaBuilder& b) { b.table(QStringLiteral("korva.exemplo")); }},
+        {"column", [](suite::SchemaBuilder& b) { b.tableToComplete(QStringLiteral("KORVA.EXEMPLO")).text(QStringLiteral("nome"), 20); }},
+        {"key", [](suite::SchemaBuilder& b) { b.tableToComplete(QStringLiteral("KORVA.EXEMPLO")).key({QStringLiteral("ID")}); }},
+        {"sequence", [](suite::SchemaBuilder& b) { b.sequence(QStringLiteral(" korva.sq_exemplo")); }},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        suite::SchemaBuilder b;
+        b.table(QStringLiteral("KORVA.EXEMPLO")).key({QStringLiteral("ID")}).num(QStringLiteral("ID"), 10).text(QStringLiteral("NOME"), 30);
+        b.sequence(QStringLiteral("KORVA.SQ_EXEMPLO"));
+        EXPECT_THROW(c.second(b), std::logic_error);
+    }
+
+    // Completing a declaration adds only what it lacks, and declares a table nobody did.
+    suite::SchemaBuilder b;
+    b.table(QStringLiteral("KORVA.EXEMPLO")).num(QStringLiteral("ID"), 10);
+    b.tableToComplete(QStringLiteral("korva.exemplo")).colIfMissing(QStringLiteral("ID"), platform::data::SqlType::varchar(60)).colIfMissing(QStringLiteral("NOME"), platform::data::SqlType::varchar(60));
+    b.tableToComplete(QStringLiteral("KORVA.OUTRA")).colIfMissing(QStringLiteral("ID"), platform::data::SqlType::varchar(10));
+    ASSERT_EQ(b.tables().size(), 2);
+    ASSERT_EQ(b.tables()[0].columns.size(), 2);
+    EXPECT_EQ(b.tables()[0].columns[0].type, platform::data::SqlType::number(10));
+    EXPECT_EQ(b.tables()[0].columns[1].name, QStringLiteral("NOME"));
+    EXPECT_EQ(b.tables()[1].qualifiedName(), QStringLiteral("KORVA.OUTRA"));
 }
