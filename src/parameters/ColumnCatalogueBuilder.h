@@ -5,6 +5,7 @@
 // own files include this.
 
 #include "parameters/ColumnCatalogue.h"
+#include "platform/data/Text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -32,7 +33,7 @@ struct CodeItem {
     const char* caption;
 };
 
-inline QString qstr(const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
+using platform::data::u;
 
 // Digits only: a small number; otherwise a text as wide as the longest value.
 inline SqlType codeType(const QVector<CodeValue>& codes)
@@ -97,12 +98,12 @@ inline const LookupTable kTransportadora{"KORVA_VEN.TRANSPORTADORA", "SEQUENCIAL
 
 class Builder {
 public:
-    void tab(const char* caption) { tab_ = qstr(caption); }
+    void tab(const char* caption) { tab_ = u(caption); }
 
     void group(std::initializer_list<const char*> names)
     {
         group_.clear();
-        for (const char* n : names) group_ << qstr(n);
+        for (const char* n : names) group_ << u(n);
     }
 
     void key(const char* name, const char* caption, const char* note)
@@ -121,15 +122,15 @@ public:
     void textFlag(const char* name, const char* caption, const char* on, const char* off)
     {
         Column& c = add(name, ColumnKind::Flag, caption, SqlType::varchar(1), nullptr);
-        c.checkedValue = qstr(on);
-        c.uncheckedValue = qstr(off);
+        c.checkedValue = u(on);
+        c.uncheckedValue = u(off);
     }
 
     void code(const char* name, const char* caption, std::initializer_list<CodeItem> codes,
               std::optional<SqlType> type = std::nullopt, const char* note = nullptr)
     {
         QVector<CodeValue> values;
-        for (const CodeItem& cs : codes) values.push_back({qstr(cs.value), qstr(cs.caption)});
+        for (const CodeItem& cs : codes) values.push_back({u(cs.value), u(cs.caption)});
         Column& c = add(name, ColumnKind::Code, caption, type ? *type : codeType(values), note);
         c.codes = values;
     }
@@ -139,10 +140,10 @@ public:
                    const char* note = nullptr)
     {
         Lookup l;
-        l.table = qstr(table.table);
-        l.keyColumn = qstr(table.keyColumn);
-        for (const DescriptionItem& d : descriptions) l.descriptions.push_back({qstr(d.alias), qstr(d.sourceColumn)});
-        l.codeEntry = qstr(codeEntry);
+        l.table = u(table.table);
+        l.keyColumn = u(table.keyColumn);
+        for (const DescriptionItem& d : descriptions) l.descriptions.push_back({u(d.alias), u(d.sourceColumn)});
+        l.codeEntry = u(codeEntry);
         Column& c = add(name, ColumnKind::Reference, caption, table.keyType, note);
         c.lookup = l;
     }
@@ -173,7 +174,7 @@ public:
     {
         Column& c = add(name, ColumnKind::DayFraction, caption, SqlType::number(20, 10), nullptr);
         if (!hourText) return;
-        c.hourText = qstr(hourText);
+        c.hourText = u(hourText);
         c.note = QStringLiteral("edited as HH:MM in ") + c.hourText;
     }
 
@@ -183,13 +184,13 @@ private:
     Column& add(const char* name, ColumnKind kind, const char* caption, SqlType type, const char* note)
     {
         Column c;
-        c.name = qstr(name);
+        c.name = u(name);
         c.kind = kind;
-        c.caption = qstr(caption);
+        c.caption = u(caption);
         c.type = type;
         c.tab = tab_;
         c.group = group_;
-        c.note = qstr(note);
+        c.note = u(note);
         columns_.push_back(std::move(c));
         return columns_.last();
     }

@@ -1,5 +1,7 @@
 #include "parameters/NewRowDefaults.h"
 
+#include "platform/data/Text.h"
+
 #include <initializer_list>
 
 // The standard settings a new parameter row starts from, and the values read in place
@@ -7,11 +9,7 @@
 
 namespace parameters {
 
-namespace {
-
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
+using platform::data::u;
 
 const QVector<ColumnValue>& newRowDefaults()
 {

@@ -6,6 +6,7 @@
 #include "platform/data/Errors.h"
 #include "platform/data/Field.h"
 #include "platform/data/Query.h"
+#include "platform/data/Text.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -28,7 +29,7 @@ using platform::data::Query;
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 const char* const kTable = "KORVA_VEN.PARAMETROS";
 

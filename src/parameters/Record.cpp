@@ -8,6 +8,7 @@
 #include "platform/data/Errors.h"
 #include "platform/data/Field.h"
 #include "platform/data/Query.h"
+#include "platform/data/Text.h"
 
 #include <QHash>
 
@@ -26,7 +27,7 @@ using platform::data::UpdateFlags;
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 using platform::data::kOrderByMarker;
 using platform::data::kWhereMarker;

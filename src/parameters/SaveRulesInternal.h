@@ -5,6 +5,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Field.h"
 #include "platform/data/Query.h"
+#include "platform/data/Text.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,7 +15,7 @@ namespace parameters::saverules {
 using platform::data::Field;
 using platform::data::Query;
 
-inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 inline Field& col(SaveContext& ctx, const char* name) { return ctx.row().fieldByName(QString::fromLatin1(name)); }
 

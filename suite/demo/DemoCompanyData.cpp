@@ -3,6 +3,7 @@
 // titles receivable of the customers, and the per-company lists that the
 // parameter editor maintains (permissions, delivery-date schedules, ...).
 
+#include "platform/data/Text.h"
 #include "suite/demo/DemoInternal.h"
 
 #include <QDateTime>
@@ -14,7 +15,7 @@ namespace suite::demo {
 
 namespace {
 
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 // A time of day as the suite keeps job hours: a fraction of a day.
 double dayFraction(int hours, int minutes) { return hours / 24.0 + minutes / 1440.0; }
@@ -33,7 +34,7 @@ void warehouses(Group& g)
         const int count = co.head ? 4 : 3;
         for (int k = 0; k < count; ++k) {
             const int code = co.code * 10 + k + 1;
-            const QString name = s("%1 - %2").arg(s(kinds[k]), co.place.city);
+            const QString name = u("%1 - %2").arg(u(kinds[k]), co.place.city);
             // The head office's returns warehouse is no longer in use.
             const bool active = !(co.head && k == 3);
             w.row({code, name, co.code, active ? 1 : 0});
@@ -44,16 +45,16 @@ void warehouses(Group& g)
 
     // Product families, each stored in a warehouse of the head office, and their groups.
     const int store = g.warehouses.value(g.head().code).value(0);
-    const QVector<QVariantList> families = {{1, s("Cortes Bovinos"), store},   {2, s("Miúdos Bovinos"), store},
-                                            {3, s("Cortes Suínos"), store},    {4, s("Industrializados"), store},
-                                            {5, s("Subprodutos"), store}};
+    const QVector<QVariantList> families = {{1, u("Cortes Bovinos"), store},   {2, u("Miúdos Bovinos"), store},
+                                            {3, u("Cortes Suínos"), store},    {4, u("Industrializados"), store},
+                                            {5, u("Subprodutos"), store}};
     TableWriter fam(g.c, QStringLiteral("KORVA_MAT.FAMILIA"), {"CODIGO_FAMILIA", "NOME", "CODIGO_ALMOXARIFADO"});
     for (const QVariantList& r : families) fam.row(r);
     TableWriter grp(g.c, QStringLiteral("KORVA_MAT.GRUPO"), {"CODIGO_FAMILIA", "CODIGO_GRUPO", "NOME", "BAIXA_ESTOQUE_IMPORTACAO_NOTA"});
     const QVector<QVariantList> groups = {
-        {1, 1, s("Cortes do Traseiro"), 1}, {1, 2, s("Cortes do Dianteiro"), 1}, {1, 3, s("Carne com Osso"), 0},
-        {2, 1, s("Vísceras Vermelhas"), 0}, {2, 2, s("Vísceras Brancas"), 0},    {3, 1, s("Cortes Suínos Resfriados"), 1},
-        {4, 1, s("Embutidos"), 1},          {4, 2, s("Charques"), 1},            {5, 1, s("Sebo e Farinhas"), 0}};
+        {1, 1, u("Cortes do Traseiro"), 1}, {1, 2, u("Cortes do Dianteiro"), 1}, {1, 3, u("Carne com Osso"), 0},
+        {2, 1, u("Vísceras Vermelhas"), 0}, {2, 2, u("Vísceras Brancas"), 0},    {3, 1, u("Cortes Suínos Resfriados"), 1},
+        {4, 1, u("Embutidos"), 1},          {4, 2, u("Charques"), 1},            {5, 1, u("Sebo e Farinhas"), 0}};
     for (const QVariantList& r : groups) grp.row(r);
 }
 
@@ -65,7 +66,7 @@ void commercial(Group& g)
                        {"SEQUENCIAL_TABELA_PRECO", "NUMERO_TABELA", "DESCRICAO", "CODIGO_EMPRESA", "ATIVA", "CODIGO_TABELA_PRECO"});
     int seq = 0;
     for (const Company& co : g.companies) {
-        const QStringList names = {s("Tabela Varejo %1"), s("Tabela Atacado %1"), s("Tabela Estoque %1")};
+        const QStringList names = {u("Tabela Varejo %1"), u("Tabela Atacado %1"), u("Tabela Estoque %1")};
         for (int k = 0; k < names.size(); ++k) {
             ++seq;
             prices.row({seq, co.code * 100 + k + 1, names[k].arg(co.place.state), co.code, 1, seq});
@@ -74,7 +75,7 @@ void commercial(Group& g)
 
     TableWriter conditions(g.c, QStringLiteral("KORVA_VEN.CONDICAO_PAGAMENTO"),
                            {"SEQUENCIAL_CONDICAO_PAGAMENTO", "DESCRICAO", "CODIGO_CONDICAO_PAGAMENTO"});
-    const QStringList terms = {s("À Vista"), s("7 Dias"), s("14 Dias"), s("21 Dias"), s("28 Dias"), s("28/35/42 Dias"), s("Remessa sem Cobrança")};
+    const QStringList terms = {u("À Vista"), u("7 Dias"), u("14 Dias"), u("21 Dias"), u("28 Dias"), u("28/35/42 Dias"), u("Remessa sem Cobrança")};
     for (int i = 0; i < terms.size(); ++i) conditions.row({i + 1, terms[i], i + 1});
 
     // Discounts by customer, at most one per customer and company.
@@ -96,7 +97,7 @@ void commercial(Group& g)
     for (const Company& co : g.companies) {
         for (const char* part : {"Capital e Região Metropolitana", "Interior"}) {
             ++region;
-            regions.row({region, s("%1 - %2").arg(co.place.state, s(part)), co.code, 1, 1});
+            regions.row({region, u("%1 - %2").arg(co.place.state, u(part)), co.code, 1, 1});
             regionAgents.row({region, g.agents[region % g.agents.size()]});
             for (const DemoUser& u : g.users)
                 if (seesCompany(u, co.code) && !u.noUpdate) regionUsers.row({region, u.name});
@@ -123,16 +124,16 @@ void operations(Group& g)
     int account = 0, scale = 0, order = 0, pallet = 0, box = 0;
     for (const Company& co : g.companies) {
         const QString city = asciiUpper(co.place.city).left(6);
-        accounts.row({++account, co.code, s("%1-%2").arg(10000 + co.code * 7).arg(co.code % 10), s("Banco Regional do Cerrado - Ag. %1").arg(1000 + co.code), s("S")});
-        accounts.row({++account, co.code, s("%1-%2").arg(50000 + co.code * 3).arg((co.code + 3) % 10), s("Cooperativa de Crédito Vale Verde - Ag. %1").arg(300 + co.code), co.code % 5 == 0 ? s("N") : s("S")});
-        scales.row({++scale, co.code, s("EXPED01-%1").arg(city), s("Balança Expedição 1"), 1});
-        scales.row({++scale, co.code, s("EXPED02-%1").arg(city), s("Balança Expedição 2"), 0});
-        scales.row({++scale, co.code, s("RECEP01-%1").arg(city), s("Balança Recepção"), 1});
+        accounts.row({++account, co.code, u("%1-%2").arg(10000 + co.code * 7).arg(co.code % 10), u("Banco Regional do Cerrado - Ag. %1").arg(1000 + co.code), u("S")});
+        accounts.row({++account, co.code, u("%1-%2").arg(50000 + co.code * 3).arg((co.code + 3) % 10), u("Cooperativa de Crédito Vale Verde - Ag. %1").arg(300 + co.code), co.code % 5 == 0 ? u("N") : u("S")});
+        scales.row({++scale, co.code, u("EXPED01-%1").arg(city), u("Balança Expedição 1"), 1});
+        scales.row({++scale, co.code, u("EXPED02-%1").arg(city), u("Balança Expedição 2"), 0});
+        scales.row({++scale, co.code, u("RECEP01-%1").arg(city), u("Balança Recepção"), 1});
         if (co.code <= 20) {
-            orders.row({++order, co.code, s("Ordem de venda - exportação lote %1").arg(order)});
+            orders.row({++order, co.code, u("Ordem de venda - exportação lote %1").arg(order)});
             for (int k = 0; k < 3; ++k) {
                 const char* situation = k == 0 ? "I" : (k == 1 ? "C" : "E");
-                pallets.row({++pallet, co.code, k == 2 ? s("M") : s("N"), s(situation), k == 1 ? QVariant(order) : QVariant()});
+                pallets.row({++pallet, co.code, k == 2 ? u("M") : u("N"), u(situation), k == 1 ? QVariant(order) : QVariant()});
                 for (int b = 0; b < 4 + k * 3; ++b) boxes.row({++box, pallet, 1 + (b % 6), 18.0 + g.random.between(0, 900) / 100.0});
             }
         }
@@ -175,7 +176,7 @@ void loadReceivables(Group& g)
                     }
                 }
                 ++seq;
-                w.row({seq, company, customer, s("%1/%2").arg(100000 + seq).arg(t + 1), t % 5 == 4 ? 2 : 1, issued, due, paidOn,
+                w.row({seq, company, customer, u("%1/%2").arg(100000 + seq).arg(t + 1), t % 5 == 4 ? 2 : 1, issued, due, paidOn,
                        qRound(value * 100) / 100.0, qRound(balance * 100) / 100.0});
             }
         }
@@ -200,9 +201,9 @@ void loadCompanyLists(Group& g)
         for (const auto& b : bounds) {
             const qint64 level = g.nextValue(QStringLiteral("KORVA_VEN.SQ_ALCADA_LIMITE_CREDITO"));
             levels.row({level, b[0], b[1]});
-            approvers.row({g.nextValue(QStringLiteral("KORVA_VEN.SQ_ALCADA_LIMITE_CREDITO_USUAR")), level, demoUser.name, s("A")});
+            approvers.row({g.nextValue(QStringLiteral("KORVA_VEN.SQ_ALCADA_LIMITE_CREDITO_USUAR")), level, demoUser.name, u("A")});
             if (g.users.size() > 1 && b[0] < 1.0)
-                approvers.row({g.nextValue(QStringLiteral("KORVA_VEN.SQ_ALCADA_LIMITE_CREDITO_USUAR")), level, g.users[1].name, s("V")});
+                approvers.row({g.nextValue(QStringLiteral("KORVA_VEN.SQ_ALCADA_LIMITE_CREDITO_USUAR")), level, g.users[1].name, u("V")});
         }
     }
 
@@ -268,9 +269,9 @@ void loadCompanyLists(Group& g)
     TableWriter contingency(g.c, QStringLiteral("KORVA_VEN.PARAMETROS_NFE_CONTINGENCIA"),
                             {"ID_PARAM_NFE_CONTINGENCIA", "CODIGO_EMPRESA", "NUMERO_AUTORIZACAO", "DATA_INICIO", "NUMERO_INICIAL",
                              "NUMERO_FINAL", "QUANTIDADE", "VENCIDO"});
-    contingency.row({g.nextValue(QStringLiteral("KORVA_VEN.SQ_PARAM_NFE_CONTINGENCIA")), head, s("FSDA-2024-000381"),
+    contingency.row({g.nextValue(QStringLiteral("KORVA_VEN.SQ_PARAM_NFE_CONTINGENCIA")), head, u("FSDA-2024-000381"),
                      g.today.addDays(-400), 900001, 900500, 500, 1});
-    contingency.row({g.nextValue(QStringLiteral("KORVA_VEN.SQ_PARAM_NFE_CONTINGENCIA")), head, s("FSDA-2025-001127"),
+    contingency.row({g.nextValue(QStringLiteral("KORVA_VEN.SQ_PARAM_NFE_CONTINGENCIA")), head, u("FSDA-2025-001127"),
                      g.today.addDays(-30), 900501, 901000, 500, 0});
 
     // The accounting office (the last entity written) may download the head office's invoices.
@@ -296,8 +297,8 @@ void loadCompanyLists(Group& g)
     TableWriter certificate(g.c, QStringLiteral("KORVA_VEN.PARAMETROS_OBS_CERTIFICADO"),
                             {"ID_PARAMETROS_OBS_CERTIFICADO", "CODIGO_EMPRESA", "OBSERVACAO_GERAL", "OBSERVACAO_CORPO"});
     certificate.row({g.nextValue(QStringLiteral("KORVA_VEN.SQ_PARAMETROS_OBS_CERTIFICADO")), head,
-                     s("Produto inspecionado e aprovado pelo serviço de inspeção. Manter refrigerado de 0 °C a 7 °C."),
-                     s("Carne bovina resfriada, embalada a vácuo, transportada em veículo isotérmico lacrado.")});
+                     u("Produto inspecionado e aprovado pelo serviço de inspeção. Manter refrigerado de 0 °C a 7 °C."),
+                     u("Carne bovina resfriada, embalada a vácuo, transportada em veículo isotérmico lacrado.")});
 }
 
 }  // namespace suite::demo

@@ -3,6 +3,7 @@
 // state tax offices that receive the ICMS guides), sales agents and customers.
 // Also the order and entry categories, which the partners' documents use.
 
+#include "platform/data/Text.h"
 #include "suite/demo/DemoInternal.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace suite::demo {
 
 namespace {
 
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 class Entities {
 public:
@@ -52,9 +53,9 @@ void carriers(Group& g, Entities& e)
     TableWriter w(g.c, QStringLiteral("KORVA_VEN.TRANSPORTADORA"),
                   {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "ID_ENTIDADE", "GERAR_CONHECIMENTO_TRANSPORTE", "ATIVA"});
     // The group's own fleet issues its freight documents (CT-e).
-    const QString fleet = s("Bortolanza Logística e Transportes Ltda");
-    w.row({1, fleet, e.add(fleet, s("Bortolanza Log"), cnpj(randomRoot(g), 1), true), 1, 1});
-    const QStringList activities = {s("Transportes"), s("Logística"), s("Transportadora Frigorificada"), s("Cargas Refrigeradas")};
+    const QString fleet = u("Bortolanza Logística e Transportes Ltda");
+    w.row({1, fleet, e.add(fleet, u("Bortolanza Log"), cnpj(randomRoot(g), 1), true), 1, 1});
+    const QStringList activities = {u("Transportes"), u("Logística"), u("Transportadora Frigorificada"), u("Cargas Refrigeradas")};
     const int count = 8 + n / 20;
     for (int i = 2; i <= count; ++i) {
         const QString name = businessName(g.random, activities);
@@ -73,14 +74,14 @@ void suppliers(Group& g, Entities& e)
     for (const Company& co : g.companies)
         if (!states.contains(co.place.state)) states << co.place.state;
     for (const QString& uf : states) {
-        const QString name = s("Secretaria da Fazenda do Estado - %1").arg(uf);
-        w.row({++code, name, e.add(name, s("SEFAZ %1").arg(uf), cnpj(randomRoot(g), 1), true), s("A"), uf});
+        const QString name = u("Secretaria da Fazenda do Estado - %1").arg(uf);
+        w.row({++code, name, e.add(name, u("SEFAZ %1").arg(uf), cnpj(randomRoot(g), 1), true), u("A"), uf});
     }
-    const QString fund = s("Fundo Estadual de Infraestrutura - GO");
-    w.row({++code, fund, e.add(fund, s("Fundeinfra"), cnpj(randomRoot(g), 1), true), s("A"), s("GO")});
+    const QString fund = u("Fundo Estadual de Infraestrutura - GO");
+    w.row({++code, fund, e.add(fund, u("Fundeinfra"), cnpj(randomRoot(g), 1), true), u("A"), u("GO")});
 
-    const QStringList activities = {s("Agropecuária"), s("Embalagens"), s("Insumos Frigoríficos"), s("Fazenda"), s("Pecuária"),
-                                    s("Transportes")};
+    const QStringList activities = {u("Agropecuária"), u("Embalagens"), u("Insumos Frigoríficos"), u("Fazenda"), u("Pecuária"),
+                                    u("Transportes")};
     const int count = 12 + n / 10;
     for (int i = 0; i < count; ++i) {
         const QString name = businessName(g.random, activities);
@@ -89,7 +90,7 @@ void suppliers(Group& g, Entities& e)
         // Cattle ranchers are people (CPF); the others are companies.
         const QString taxpayer = i % 4 == 1 ? cpf(100000000 + g.random.below(899999999)) : cnpj(randomRoot(g), 1);
         const int id = e.add(name, name.section(QLatin1Char(' '), 0, 1), taxpayer, active);
-        w.row({++code, name, id, active ? s("A") : s("I"), p.state});
+        w.row({++code, name, id, active ? u("A") : u("I"), p.state});
         g.suppliers << code;
     }
 }
@@ -99,7 +100,7 @@ void agents(Group& g, Entities& e)
     const int n = int(g.companies.size());
     TableWriter w(g.c, QStringLiteral("KORVA_FIN.REPRESENTANTE"),
                   {"CODIGO_REPRESENTANTE", "RAZAO_SOCIAL", "NOME_FANTASIA", "ID_ENTIDADE", "CGC_CPF", "ATIVO"});
-    const QStringList activities = {s("Representações Comerciais"), s("Representações"), s("Comércio e Representações")};
+    const QStringList activities = {u("Representações Comerciais"), u("Representações"), u("Comércio e Representações")};
     const int count = 10 + n / 5;
     for (int i = 1; i <= count; ++i) {
         const bool person = i % 3 == 0;
@@ -119,8 +120,8 @@ void customers(Group& g, Entities& e)
                   {"CODIGO_CLIENTE", "ID_ENTIDADE", "RAZAO_SOCIAL", "NOME_FANTAZIA", "CGC", "EMAIL", "CODIGO_CLIENTE_REDE",
                    "SEQUENCIAL_SITUACAO_CLIENTE", "BLOQUEADO", "DATA_BLOQUEIO", "MOTIVO_BLOQUEIO", "DATA_DESBLOQUEIO",
                    "MOTIVO_DESBLOQUEIO", "DATA_ULTIMA_COMPRA", "DATA_CADASTRO", "ATIVO_SAFE_TRACE"});
-    const QStringList activities = {s("Supermercados"), s("Açougue"), s("Casa de Carnes"), s("Distribuidora de Alimentos"),
-                                    s("Restaurante"), s("Churrascaria"), s("Atacadista"), s("Comércio de Alimentos")};
+    const QStringList activities = {u("Supermercados"), u("Açougue"), u("Casa de Carnes"), u("Distribuidora de Alimentos"),
+                                    u("Restaurante"), u("Churrascaria"), u("Atacadista"), u("Comércio de Alimentos")};
     const int count = std::max(40, 5 * n);
     int network = 0;
     for (int i = 1; i <= count; ++i) {
@@ -160,8 +161,8 @@ void customers(Group& g, Entities& e)
     }
 
     // An accounting office authorised to download the invoices' XML.
-    const QString office = s("Escritório Contábil Paranhos & Toledo Ltda");
-    e.add(office, s("Contábil Paranhos"), cnpj(randomRoot(g), 1), true);
+    const QString office = u("Escritório Contábil Paranhos & Toledo Ltda");
+    e.add(office, u("Contábil Paranhos"), cnpj(randomRoot(g), 1), true);
 }
 
 void categories(Group& g)
@@ -169,22 +170,22 @@ void categories(Group& g)
     TableWriter orders(g.c, QStringLiteral("KORVA_VEN.CATEGORIA_PEDIDO"),
                        {"SEQUENCIAL_CATEGORIA_PEDIDO", "DESCRICAO", "OPERACAO", "UTILIZA_COTA_ESTOQUE", "ATIVA"});
     const QVector<QVariantList> orderRows = {
-        {1, s("Venda Mercado Interno"), s("V"), 1, 1},     {2, s("Venda Exportação"), s("V"), 0, 1},
-        {3, s("Venda Marchante"), s("V"), 1, 1},           {4, s("Transferência entre Filiais"), s("R"), 0, 1},
-        {5, s("Transferência de Produção"), s("R"), 0, 1}, {6, s("Bonificação"), s("B"), 0, 1},
-        {7, s("Troca de Mercadoria"), s("T"), 0, 1},       {8, s("Remessa para Armazenagem"), s("O"), 0, 1},
-        {9, s("Frete sobre Vendas"), s("F"), 0, 1},        {10, s("Venda Balcão (desativada)"), s("V"), 0, 0},
-        {11, s("Transferência Antiga"), s("R"), 0, 0}};
+        {1, u("Venda Mercado Interno"), u("V"), 1, 1},     {2, u("Venda Exportação"), u("V"), 0, 1},
+        {3, u("Venda Marchante"), u("V"), 1, 1},           {4, u("Transferência entre Filiais"), u("R"), 0, 1},
+        {5, u("Transferência de Produção"), u("R"), 0, 1}, {6, u("Bonificação"), u("B"), 0, 1},
+        {7, u("Troca de Mercadoria"), u("T"), 0, 1},       {8, u("Remessa para Armazenagem"), u("O"), 0, 1},
+        {9, u("Frete sobre Vendas"), u("F"), 0, 1},        {10, u("Venda Balcão (desativada)"), u("V"), 0, 0},
+        {11, u("Transferência Antiga"), u("R"), 0, 0}};
     for (const QVariantList& r : orderRows) orders.row(r);
 
     TableWriter entries(g.c, QStringLiteral("KORVA_MAT.CATEGORIA_NOTA_ENTRADA"),
                         {"SEQUENCIAL_CATEGORIA_ENTRADA", "DESCRICAO", "UTILIZA_PERMISSAO_USUARIO", "ATIVA"});
     const QVector<QVariantList> entryRows = {
-        {1, s("Compra de Gado"), 0, 1},          {2, s("Compra de Insumos"), 0, 1},
-        {3, s("Frete sobre Compras"), 0, 1},     {4, s("Frete sobre Vendas"), 1, 1},
-        {5, s("Frete de Transferência"), 1, 1},  {6, s("Devolução de Venda"), 0, 1},
-        {7, s("Entrada por Transferência"), 0, 1}, {8, s("Conhecimento de Transporte"), 0, 1},
-        {9, s("Serviços (desativada)"), 0, 0}};
+        {1, u("Compra de Gado"), 0, 1},          {2, u("Compra de Insumos"), 0, 1},
+        {3, u("Frete sobre Compras"), 0, 1},     {4, u("Frete sobre Vendas"), 1, 1},
+        {5, u("Frete de Transferência"), 1, 1},  {6, u("Devolução de Venda"), 0, 1},
+        {7, u("Entrada por Transferência"), 0, 1}, {8, u("Conhecimento de Transporte"), 0, 1},
+        {9, u("Serviços (desativada)"), 0, 0}};
     for (const QVariantList& r : entryRows) entries.row(r);
 
     // Restricted entry categories and the users allowed to use them.

@@ -9,6 +9,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Query.h"
+#include "platform/data/Text.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
 #include "tests/common/TestServer.h"
@@ -42,7 +43,7 @@ using platform::data::Connection;
 using platform::data::Params;
 using platform::data::Query;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 // The server's clock as the saves see it: a job created by a test first runs on 15/03/2030.
 // Hours are kept in the database with ten decimals.

@@ -9,6 +9,7 @@
 #include "parameters/RuleContext.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "platform/data/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "session/DatabaseRoutines.h"
 #include "session/U_Global_Library.h"
@@ -34,7 +35,7 @@ using platform::data::Param;
 using platform::data::Params;
 using platform::data::Query;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 // A bound parameter as "name=type value", so that a number bound as text shows.
 QString rendered(const Param& p)

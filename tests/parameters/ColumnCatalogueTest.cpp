@@ -1,4 +1,5 @@
 #include "parameters/ColumnCatalogue.h"
+#include "platform/data/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using platform::data::SqlType;
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 const parameters::Description* findDescription(const Column& c, const QString& alias)
 {

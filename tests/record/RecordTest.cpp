@@ -8,6 +8,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Query.h"
+#include "platform/data/Text.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
 #include "tests/common/TestServer.h"
@@ -43,7 +44,7 @@ using platform::data::SqlType;
 using platform::data::UpdateFlag;
 using platform::data::UpdateFlags;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 // A stand-in value compared as the column holds it: numbers by value, the rest as text.
 bool sameValue(const QVariant& a, const QVariant& b)

@@ -10,6 +10,7 @@
 #include "parameters/SaveRules.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "platform/data/Text.h"
 #include "session/DatabaseRoutines.h"
 #include "session/Interaction.h"
 #include "session/U_Global_Library.h"
@@ -38,7 +39,7 @@ using platform::data::Connection;
 using platform::data::Params;
 using platform::data::Query;
 
-inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 
 inline void PrintTo(const Message& m, std::ostream* os)
