@@ -4,8 +4,11 @@
 // run: taken when the modal handler receives the window; the editor is then closed
 // without saving), and an unchanged save ("&Grava" on the editor of a row, nothing
 // changed). Each is the median of several runs, with the statements it sent
-// (the connection's statementCount before and after), against the goals: the list
-// open under 1 s, the editor ready under 300 ms. The whole run is made on the embedded
+// (the connection's statementCount before and after) and the time those statements take
+// when run bare (the last run's statements sent again on the connection, every row read,
+// a save's writes rolled back): the floor under what the windows add. Goals: the list
+// open under 1 s, the editor ready under 60 ms, an unchanged save under 30 ms, and on the
+// server the editor ready under 1.2 times the embedded engine's. The whole run is made on the embedded
 // engine and, when KORVA_TEST_PG_URL / KORVA_TEST_PG_ADMIN_PASSWORD name a PostgreSQL
 // server (scripts/pg-cluster starts one), on that server too; the figures are printed
 // side by side.
@@ -27,6 +30,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -48,18 +53,49 @@ constexpr int kCompany = 2;
 constexpr int kListRuns = 5;
 constexpr int kEditorRuns = 7;
 constexpr int kSaveRuns = 7;
-constexpr double kEditorGoalMs = 300;
+constexpr double kEditorGoalMs = 60;
+constexpr double kSaveGoalMs = 30;
+constexpr double kServerEditorFactor = 1.2;
 constexpr double kListGoalMs = 1000;
 
 struct Sample {
     double ms = 0;
     qint64 statements = 0;
+    double bareMs = 0;  // the last run's statements, run bare
 };
+
+// The statements of one run, as sent.
+struct Recorded {
+    QString sql;
+    platform::data::Params params;
+};
+
+// Sends the statements again, reading every row; writes are undone.
+double runBare(Connection& c, const QVector<Recorded>& statements)
+{
+    QElapsedTimer t;
+    t.start();
+    const bool writes = std::any_of(statements.begin(), statements.end(), [](const Recorded& r) { return r.sql == QLatin1String("BEGIN TRANSACTION"); });
+    if (writes) c.startTransaction();
+    for (const Recorded& r : statements) {
+        if (r.sql == QLatin1String("BEGIN TRANSACTION") || r.sql == QLatin1String("COMMIT") || r.sql == QLatin1String("ROLLBACK")) continue;
+        QSqlQuery q = c.exec(r.sql, r.params);
+        const int columns = q.record().count();
+        while (q.next())
+            for (int i = 0; i < columns; ++i) q.value(i);
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (writes) c.rollback();
+    return ms;
+}
 
 Sample median(std::vector<Sample> samples)
 {
+    const double bare = samples.empty() ? 0 : samples.back().bareMs;
     std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
-    return samples[samples.size() / 2];
+    Sample m = samples[samples.size() / 2];
+    m.bareMs = bare;
+    return m;
 }
 
 double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
@@ -75,7 +111,9 @@ bool selectCompany(TF_ParametrosVenda& list, int company)
 
 void printLine(const char* what, const Sample& s, int runs)
 {
-    std::printf("  %-38s %9.1f ms  %5lld statements  (median of %d)\n", what, s.ms, static_cast<long long>(s.statements), runs);
+    std::printf("  %-38s %9.1f ms  %5lld statements  (median of %d)", what, s.ms, static_cast<long long>(s.statements), runs);
+    if (s.bareMs > 0) std::printf("  bare %.1f ms", s.bareMs);
+    std::printf("\n");
 }
 
 struct Figures {
@@ -181,9 +219,18 @@ Figures run()
             e.B_Sair->click();
             if (e.isVisible()) problems << QStringLiteral("the editor stayed open after \"Sair\"");
         };
+        QVector<Recorded> sent;
+        const bool last = i == kEditorRuns - 1;
+        if (last) c.setStatementObserver([&sent](const QString& sql, const platform::data::Params& p) { sent.append({sql, p}); });
         statementsAtClick = c.statementCount();
         clock.start();
         list.btnAltera->click();
+        if (last) {
+            // Only the statements up to the editor being ready count.
+            c.setStatementObserver({});
+            sent.resize(std::min<qsizetype>(sent.size(), s.statements));
+            s.bareMs = runBare(c, sent);
+        }
         editorRuns.push_back(s);
     }
     const Sample editorReady = median(editorRuns);
@@ -192,16 +239,21 @@ Figures run()
     for (int i = 0; i < kSaveRuns; ++i) {
         if (!selectCompany(list, kCompany)) break;
         Sample s;
+        QVector<Recorded> sent;
+        const bool last = i == kSaveRuns - 1;
         drive = [&](TF_ParametrosVendaDetalhe& e) {
             const qint64 before = c.statementCount();
+            if (last) c.setStatementObserver([&sent](const QString& sql, const platform::data::Params& p) { sent.append({sql, p}); });
             QElapsedTimer t;
             t.start();
             e.B_Grava->click();
             s.ms = msSince(t);
             s.statements = c.statementCount() - before;
+            c.setStatementObserver({});
             if (e.isVisible()) problems << QStringLiteral("the editor stayed open after \"Grava\"");
         };
         list.btnAltera->click();
+        if (last) s.bareMs = runBare(c, sent);
         saveRuns.push_back(s);
     }
     const Sample save = saveRuns.empty() ? Sample{} : median(saveRuns);
@@ -214,8 +266,10 @@ Figures run()
     printLine("unchanged save (\"&Grava\")", save, int(saveRuns.size()));
     std::printf("  goal: list open under %.0f ms ............ %s (%.1f ms)\n", kListGoalMs,
                 listOpen.ms < kListGoalMs ? "MET" : "NOT MET", listOpen.ms);
-    std::printf("  goal: editor ready under %.0f ms .......... %s (%.1f ms)\n", kEditorGoalMs,
+    std::printf("  goal: editor ready under %.0f ms ........... %s (%.1f ms)\n", kEditorGoalMs,
                 editorReady.ms < kEditorGoalMs ? "MET" : "NOT MET", editorReady.ms);
+    std::printf("  goal: unchanged save under %.0f ms ......... %s (%.1f ms)\n", kSaveGoalMs,
+                save.ms < kSaveGoalMs ? "MET" : "NOT MET", save.ms);
     for (const QString& m : messages) std::printf("  box shown: %s\n", qPrintable(m));
     problems.removeDuplicates();
     for (const QString& p : problems) std::printf("  PROBLEM: %s\n", qPrintable(p));
@@ -253,14 +307,14 @@ int main(int argc, char* argv[])
         std::printf("(no PostgreSQL server named by KORVA_TEST_PG_URL: embedded engine only)\n");
     }
 
-    std::printf("\nSide by side (median ms / statements):\n  %-32s", "");
-    for (const Figures& f : all) std::printf(" %22s", qPrintable(f.engine));
+    std::printf("\nSide by side (median ms / statements / the statements bare, ms):\n  %-32s", "");
+    for (const Figures& f : all) std::printf(" %32s", qPrintable(f.engine));
     std::printf("\n");
     const auto row = [&](const char* what, auto pick) {
         std::printf("  %-32s", what);
         for (const Figures& f : all) {
             const Sample s = pick(f);
-            std::printf(" %12.1f / %7lld", s.ms, static_cast<long long>(s.statements));
+            std::printf(" %12.1f / %7lld / %8.1f", s.ms, static_cast<long long>(s.statements), s.bareMs);
         }
         std::printf("\n");
     };
@@ -268,6 +322,11 @@ int main(int argc, char* argv[])
     row("list opened", [](const Figures& f) { return f.listOpen; });
     row("\"&Altera\" to the editor ready", [](const Figures& f) { return f.editorReady; });
     row("unchanged save", [](const Figures& f) { return f.save; });
+    if (all.size() > 1 && all[0].editorReady.ms > 0) {
+        const double factor = all[1].editorReady.ms / all[0].editorReady.ms;
+        std::printf("  goal: server editor ready under %.1fx the embedded one ... %s (%.2fx)\n", kServerEditorFactor,
+                    factor <= kServerEditorFactor ? "MET" : "NOT MET", factor);
+    }
     bool ok = true;
     for (const Figures& f : all) ok = ok && f.ok;
     return ok ? 0 : 1;

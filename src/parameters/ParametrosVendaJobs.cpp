@@ -161,19 +161,15 @@ struct OtherCompanies {
     QString firstHourText;  // DESC_HR_EXECUCAO_CANCEL_PED of the first row
 };
 
+// Only the first row counts: the query's other rows are never read.
 OtherCompanies validaJob(Connection& c, qint64 company, QChar letter)
 {
-    Query q(&c);
-    q.setObjectName(QStringLiteral("Q_ValidaJob"));
-    q.setSql(validaJobSql(c.dialect()));
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(company));
-    q.paramByName(QStringLiteral("TIPO")).setAsString(QString(letter));
-    q.open();
+    QSqlQuery q = c.exec(validaJobSql(c.dialect()), {{QStringLiteral("CODIGO_EMPRESA"), double(company)}, {QStringLiteral("TIPO"), QString(letter)}});
     OtherCompanies r;
-    if (q.isEmpty()) return r;
+    if (!q.next()) return r;
     r.any = true;
-    r.firstHour = q.fieldByName(QStringLiteral("HORARIO_JOB")).asFloat();
-    r.firstHourText = q.fieldByName(QStringLiteral("DESC_HR_EXECUCAO_CANCEL_PED")).asString();
+    r.firstHour = q.value(1).toDouble();
+    r.firstHourText = q.value(2).toString();
     return r;
 }
 
@@ -417,14 +413,16 @@ void removeOrphanJobs(RuleContext& ctx)
     Query& row = ctx.row();
     const qint64 company = companyOf(row);
 
+    // The numbers the rows name (this row's as in memory), read in one pass over the table:
+    // the rows are wide, and every pass over them costs.
     QSet<qint64> named;
-    bool reminderWanted = isOn(row.fieldByName(QString::fromLatin1(familyOf(JobFamily::DueTitleReminder).flag)));
-    QStringList columns{QString::fromLatin1(familyOf(JobFamily::DueTitleReminder).flag)};
+    const Family& reminder = familyOf(JobFamily::DueTitleReminder);
+    bool reminderWanted = isOn(row.fieldByName(QString::fromLatin1(reminder.flag)));
+    QStringList columns{QString::fromLatin1(reminder.flag)};
     for (const Family& f : kFamilies) {
         if (!f.jobNumber) continue;
         columns << QString::fromLatin1(f.jobNumber);
-        if (row.fieldByName(QString::fromLatin1(f.jobNumber)).asLargeInt() > 0)
-            named << row.fieldByName(QString::fromLatin1(f.jobNumber)).asLargeInt();
+        if (const qint64 own = row.fieldByName(QString::fromLatin1(f.jobNumber)).asLargeInt(); own > 0) named << own;
     }
     QSqlQuery rows = c.exec(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                                 + QString::fromLatin1(kTable) + QStringLiteral(" WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA"),
@@ -435,9 +433,9 @@ void removeOrphanJobs(RuleContext& ctx)
             if (!rows.value(i).isNull()) named << rows.value(i).toLongLong();
     }
 
-    QSqlQuery jobs = c.exec(QStringLiteral("SELECT JOB, WHAT FROM ") + c.dialect().jobView() + QStringLiteral(" ORDER BY JOB"));
     QVector<QPair<qint64, JobFamily>> orphans;
-    while (jobs.next()) {
+    for (QSqlQuery jobs = c.exec(QStringLiteral("SELECT JOB, WHAT FROM ") + c.dialect().jobView() + QStringLiteral(" ORDER BY JOB"));
+         jobs.next();) {
         const qint64 job = jobs.value(0).toLongLong();
         const std::optional<JobFamily> family = familyOfJobText(jobs.value(1).toString());
         if (!family) continue;

@@ -333,6 +333,7 @@ void Connection::close()
         const QString qtName = db_.connectionName();
         if (db_.isOpen()) {
             if (inTransaction_) db_.rollback();
+            if (engine_ == Engine::Sqlite && !recorder_) sqlite::releaseStatements(sqlite::handle(*this));
             db_.close();
         }
         db_ = QSqlDatabase();
@@ -437,6 +438,7 @@ void Connection::noteStatement(const QString& sql, const Params& params)
 {
     ++statementCount_;
     if (logSink_) logSink_(describe(sql, params));
+    if (observer_) observer_(sql, params);
 }
 
 bool Connection::isSecretParam(const QString& name)

@@ -99,6 +99,9 @@ public:
     void resetStatementCount() { statementCount_ = 0; }
     using LogSink = std::function<void(const QString& line)>;
     void setLogSink(LogSink sink) { logSink_ = std::move(sink); }
+    // Sees every statement sent, with its bound values (for measuring tools; never logged).
+    using StatementObserver = std::function<void(const QString& sql, const Params& params)>;
+    void setStatementObserver(StatementObserver observer) { observer_ = std::move(observer); }
     // Text of a statement with its bound values as it would be logged (secrets masked).
     static QString describe(const QString& sql, const Params& params);
     // A parameter whose name says password or senha never reaches a log.
@@ -133,6 +136,7 @@ private:
     bool inTransaction_ = false;
     qint64 statementCount_ = 0;
     LogSink logSink_;
+    StatementObserver observer_;
     Recorder recorder_;
 };
 

@@ -128,15 +128,56 @@ void bindAll(sqlite3_stmt* st, const QVariantList& binds)
     }
 }
 
+// The statements the stored objects run are prepared once per connection and kept: a
+// function called for every row of a query would otherwise prepare its statement again
+// for each row. A statement still running (a nested call of the same text) gets a fresh one.
+struct StatementCache {
+    QMutex mutex;
+    QHash<sqlite3*, QHash<QString, sqlite3_stmt*>> byConnection;
+};
+
+StatementCache& statementCache()
+{
+    static StatementCache* cache = new StatementCache;  // outlives every connection
+    return *cache;
+}
+
 class Stmt {
 public:
     Stmt(sqlite3* db, const QString& sql) : db_(db)
     {
+        StatementCache& cache = statementCache();
+        {
+            QMutexLocker lock(&cache.mutex);
+            QHash<QString, sqlite3_stmt*>& mine = cache.byConnection[db];
+            if (sqlite3_stmt* kept = mine.value(sql); kept && !sqlite3_stmt_busy(kept)) {
+                st_ = kept;
+                cached_ = true;
+                return;
+            }
+        }
         const QByteArray s = rewriteCalls(sql).toUtf8();
-        if (sqlite3_prepare_v2(db, s.constData(), int(s.size()), &st_, nullptr) != SQLITE_OK)
-            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+        if (sqlite3_prepare_v3(db, s.constData(), int(s.size()), SQLITE_PREPARE_PERSISTENT, &st_, nullptr) != SQLITE_OK) {
+            const QString error = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(st_);
+            throw DatabaseError(error);
+        }
+        QMutexLocker lock(&cache.mutex);
+        QHash<QString, sqlite3_stmt*>& mine = cache.byConnection[db];
+        if (!mine.contains(sql)) {
+            mine.insert(sql, st_);
+            cached_ = true;
+        }
     }
-    ~Stmt() { sqlite3_finalize(st_); }
+    ~Stmt()
+    {
+        if (!cached_) {
+            sqlite3_finalize(st_);
+            return;
+        }
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+    }
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
     sqlite3_stmt* get() const { return st_; }
@@ -158,6 +199,7 @@ public:
 private:
     sqlite3* db_;
     sqlite3_stmt* st_ = nullptr;
+    bool cached_ = false;
 };
 
 // Written into the header of every file createDatabase makes ("KORV").
@@ -432,6 +474,13 @@ sqlite3* handle(Connection& c)
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
         throw DatabaseError(QStringLiteral("A conexão não é de um banco de dados embutido."));
     return *static_cast<sqlite3* const*>(h.constData());
+}
+
+void releaseStatements(sqlite3* db)
+{
+    StatementCache& cache = statementCache();
+    QMutexLocker lock(&cache.mutex);
+    for (sqlite3_stmt* st : cache.byConnection.take(db)) sqlite3_finalize(st);
 }
 
 QVariantList queryRow(sqlite3* db, const QString& sql, const QVariantList& binds)

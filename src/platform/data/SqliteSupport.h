@@ -40,6 +40,9 @@ QVector<QVariantList> queryRows(sqlite3* db, const QString& sql, const QVariantL
 int execute(sqlite3* db, const QString& sql, const QVariantList& binds = {});  // rows changed
 
 sqlite3* handle(Connection& c);
+// Finalizes the statements the stored objects kept prepared on a connection; runs before
+// the connection closes.
+void releaseStatements(sqlite3* db);
 
 // Built-in functions every embedded connection has: NEXTVAL(name), SESSION_USER_NAME().
 void installBuiltins(Connection& c);
