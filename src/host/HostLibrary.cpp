@@ -1,5 +1,6 @@
 #include "host/HostLibrary.h"
 
+#include "editor/shell/U_ParametrosVendaDetalhe.h"
 #include "framework/C_PesquisaGlobal7.h"
 #include "framework/C_PesquisaGlobalXE.h"
 #include "parameters/ui/U_ParametrosVenda.h"
@@ -110,6 +111,7 @@ void runModal(QWidget& window)
 QWidget* createListForm()
 {
     if (const ListFormFactory& f = factoryOverride()) return f();
+    editor::registerEditor();
     return new parameters_ui::TF_ParametrosVenda(nullptr, &requireConnected().DBXConnection);
 }
 
