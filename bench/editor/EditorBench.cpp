@@ -79,10 +79,14 @@ double runBare(Connection& c, const QVector<Recorded>& statements)
     if (writes) c.startTransaction();
     for (const Recorded& r : statements) {
         if (r.sql == QLatin1String("BEGIN TRANSACTION") || r.sql == QLatin1String("COMMIT") || r.sql == QLatin1String("ROLLBACK")) continue;
+        const qint64 start = t.nsecsElapsed();
         QSqlQuery q = c.exec(r.sql, r.params);
         const int columns = q.record().count();
         while (q.next())
             for (int i = 0; i < columns; ++i) q.value(i);
+        // KORVA_BENCH_STATEMENTS=1 lists each statement with its own time.
+        if (qEnvironmentVariableIsSet("KORVA_BENCH_STATEMENTS"))
+            std::printf("    %8.2f ms  %s\n", (t.nsecsElapsed() - start) / 1e6, qPrintable(r.sql.simplified().left(110)));
     }
     const double ms = t.nsecsElapsed() / 1e6;
     if (writes) c.rollback();

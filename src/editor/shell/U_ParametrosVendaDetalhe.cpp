@@ -84,9 +84,9 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent, DataSource
                                          "       nome,\n"
                                          "       '(' || TO_CHAR(codigo_empresa, '09') || ') ' || nome razao_social\n"
                                          "  FROM korva_fis.empresa\n"
-                                         " WHERE %1 = 1\n"
+                                         " WHERE %1\n"
                                          " ORDER BY nome")
-                              .arg(c->dialect().functionCall(QStringLiteral("KORVA.PERMISSAO_EMPRESA"), {QStringLiteral("codigo_empresa")})));
+                              .arg(c->dialect().permittedCompany(QStringLiteral("codigo_empresa"))));
 
     // ---- the company panel ----
     PanelEmpresa = new QFrame(clientArea());

@@ -53,6 +53,13 @@ public:
     {
         return QStringLiteral("CAST(") + expression + QStringLiteral(" AS VARCHAR(4000))");
     }
+    // A condition that holds for the companies the session's login may work in. The suite's
+    // programs ask KORVA.PERMISSAO_EMPRESA of every row; an engine that runs a function call per
+    // row slowly reads the permitted companies once instead (the same set).
+    virtual QString permittedCompany(const QString& column) const
+    {
+        return column + QStringLiteral(" IN (SELECT X.CODIGO_EMPRESA FROM KORVA.EMPRESAS_PERMITIDAS X)");
+    }
     // Name of the view of scheduled jobs (JOB, WHAT, LAST_DATE, NEXT_DATE, INTERVAL).
     virtual QString jobView() const { return QStringLiteral("DBA_JOBS"); }
 

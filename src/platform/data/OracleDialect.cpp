@@ -29,6 +29,10 @@ public:
     }
     QString serverTime() const override { return QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"); }
     QString currentUser() const override { return QStringLiteral("select user \"USER\" from dual"); }
+    QString permittedCompany(const QString& column) const override
+    {
+        return QStringLiteral("KORVA.PERMISSAO_EMPRESA(") + column + QStringLiteral(") = 1");
+    }
     // Other sessions still read the table; their changes to it, and a second save, wait until this save ends.
     QString serializeJobChanges() const override
     {
