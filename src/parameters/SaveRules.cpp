@@ -45,6 +45,33 @@ bool runSaveSequence(SaveContext& ctx)
     return true;
 }
 
+const QVector<FocusTarget>& focusTargets()
+{
+    using namespace editorNames;
+    static const QVector<FocusTarget> targets = {
+        {QStringLiteral("ROTINA_BLOQUEIO_INADIMPLENCIA"), {}, {}},
+        {QStringLiteral("CATEGORIA_FRETE_SAIDA"), {}, {}},
+        {QStringLiteral("CATEGORIA_TRANSFERENCIA"), {}, {}},
+        {QStringLiteral("CODIGO_BAIXA_DEVOLUCAO"), {}, {}},
+        {QStringLiteral("EMITENTE_ID_ENTIDADE"), {}, {}},
+        {QStringLiteral("ID_LAYOUT_TESTEIRA_RECEPCAO"), {}, {}},
+        {QStringLiteral("ID_LAYOUT_TENDAL_RECEPCAO"), {}, {}},
+        {QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO"), {}, {}},
+        {QStringLiteral("SEQUENCIAL_TIPO_DESPESA_DESCAR"), {}, {}},
+        {QStringLiteral("DESPESA_TAXA_ENTREGA"), {}, {}},
+        {QStringLiteral("CATEGORIA_ENTRADA_FRETE"), kTabFrete, kPageFechamentoFreteVenda},
+        {QStringLiteral("TIPO_DESPESA_COMPLEMENTO"), kTabFrete, kPageFechamentoFreteVenda},
+        {QStringLiteral("ID_AUTO_TEXTO_LOGISTICA"), kTabFrete, kPageFechamentoFreteVenda},
+        {QStringLiteral("COTA_QUANTIDADE_DIAS"), {}, {}},
+        {QStringLiteral("HORA_SAIDA_FATURAMENTO"), {}, {}},
+        {QStringLiteral("ID_TIPO_CADASTRO"), {}, {}},
+        {QStringLiteral("ID_SETOR_INDUSTRIA"), kTabRecepcao, kPageDevolucaoEntradaFisica},
+        {QStringLiteral("ID_MOTIVO_BLOQUEIO"), kTabRecepcao, kPageDevolucaoEntradaFisica},
+        {kReturnsBlockObservation, kTabRecepcao, kPageDevolucaoEntradaFisica},
+    };
+    return targets;
+}
+
 bool SaveContext::invoicingMethodM()
 {
     return hasRow(connection(), QStringLiteral("SELECT 1 FROM KORVA.CONFIG_KORVA WHERE calculo_faturamento = :calculo_faturamento"),
@@ -103,11 +130,17 @@ bool isNewRow(SaveContext& ctx)
     return ctx.row().state() == DataSetState::Insert;
 }
 
-bool refuse(SaveContext& ctx, MessageType type, const QString& text, const QString& control, const QString& tab,
-            const QString& subPage)
+void focusOn(SaveContext& ctx, const QString& target)
+{
+    for (const FocusTarget& t : focusTargets())
+        if (t.target.compare(target, Qt::CaseInsensitive) == 0) return ctx.focusControl(t.tab, t.subPage, target);
+    ctx.focusControl({}, {}, target);
+}
+
+bool refuse(SaveContext& ctx, MessageType type, const QString& text, const QString& target)
 {
     ctx.showMessage(type, text);
-    if (!control.isEmpty()) ctx.focusControl(tab, subPage, control);
+    if (!target.isEmpty()) focusOn(ctx, target);
     return false;
 }
 

@@ -102,7 +102,21 @@ inline const QString kPageFechamentoFreteVenda = QStringLiteral("tabFechamentoFr
 inline const QString kPageDevolucaoEntradaFisica = QStringLiteral("tabRecProdutoDevEntradaFisica");  // of PageControl7
 inline const QString kBillingGrid = QStringLiteral("DBVerticalGrid_Faturamento");
 inline const QString kShippingGrid = QStringLiteral("cxDBVerticalGrid1");
+// The returns-block observation: a memo of the list window's observation query, not a column of the row.
+inline const QString kReturnsBlockObservation = QStringLiteral("Memo_ObservacaoBloqueioEtiquetas");
 }  // namespace editorNames
+
+// A place a refusing rule sends the user to: the control that edits a column of the row
+// (found by the editor on the column's tab), or a control of the editor by name where the
+// value is not a column of the row; and the page of the tab that shows it, where the
+// screen has one.
+struct FocusTarget {
+    QString target;   // a column of the catalogue, or an object name
+    QString tab;      // object name of the tab, where the screen names it; empty when none
+    QString subPage;  // object name of the page inside the tab; empty when none
+};
+// Every place a rule of the save can send the focus to.
+const QVector<FocusTarget>& focusTargets();
 
 // The check pass of the whole sequence, in order: block one, block two, the due-title
 // reminder and order cancellation jobs, the Safe Trace rule, the credit jobs, block

@@ -46,7 +46,7 @@ bool checkDelinquencyRoutine(SaveContext& ctx)
     return refuse(ctx, MessageType::Warning,
                   u("O campo \"Rotina\" do Bloqueio por Inadimplência deve conter apenas o nome de uma rotina do banco de dados, "
                     "no formato ESQUEMA.PACOTE.ROTINA ou ESQUEMA.ROTINA. Verifique a aba Bloqueio / Desbloqueio."),
-                  QStringLiteral("edt_ROTINA_BLOQUEIO_INADIMPLENCIA"));
+                  QStringLiteral("ROTINA_BLOQUEIO_INADIMPLENCIA"));
 }
 
 // Rural-producer invoice series: 920 to 969. A series that is not a number is outside too.
@@ -117,17 +117,12 @@ void clearUnusedReceivingDemands(SaveContext& ctx)
 // Order categories of freight exit and transfer, checked when new or changed.
 bool checkOrderCategories(SaveContext& ctx)
 {
-    struct Category {
-        const char* column;
-        const char* control;
-    };
-    static const Category categories[] = {{"CATEGORIA_FRETE_SAIDA", "DBEdit58"}, {"CATEGORIA_TRANSFERENCIA", "DBEdit57"}};
-    for (const Category& c : categories) {
-        const Field& f = col(ctx, c.column);
+    for (const char* column : {"CATEGORIA_FRETE_SAIDA", "CATEGORIA_TRANSFERENCIA"}) {
+        const Field& f = col(ctx, column);
         if (!isNewRow(ctx) && !changedSinceEditBegan(f)) continue;
         // CategoriaAtiva tells the user why a category cannot be used.
         if (!session::CategoriaAtiva(ctx.connection(), f.asFloat())) {
-            ctx.focusControl({}, {}, QString::fromLatin1(c.control));
+            focusOn(ctx, f.name());
             return false;
         }
     }
@@ -190,7 +185,7 @@ bool checkReturnRebate(SaveContext& ctx)
 {
     if (on(col(ctx, "ABATIMENTO_TITULO_DEVOLUCAO")) && col(ctx, "CODIGO_BAIXA_DEVOLUCAO").isNull())
         return refuse(ctx, MessageType::Error, u("Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!"),
-                      QStringLiteral("DBEdit23"));
+                      QStringLiteral("CODIGO_BAIXA_DEVOLUCAO"));
     return true;
 }
 

@@ -93,7 +93,7 @@ bool checkRequiredGroups(SaveContext& ctx)
 // The registration type typed as code; changing it needs the user's permission.
 bool resolveRegistrationType(SaveContext& ctx)
 {
-    const QString edit = QStringLiteral("DBEdittipocadastro");
+    const QString edit = QStringLiteral("ID_TIPO_CADASTRO");
     const QString text = ctx.registrationTypeText();
     Field& type = col(ctx, "ID_TIPO_CADASTRO");
     if (text.trimmed().isEmpty()) {
@@ -200,19 +200,16 @@ bool checkLogisticsEmailText(SaveContext& ctx)
              || q.fieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).asFloat() != 5)
         message = u("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística.");
     if (message.isEmpty()) return true;
-    return refuse(ctx, MessageType::Warning, message, QStringLiteral("edtAutoTextoEmail"), editorNames::kTabFrete,
-                  editorNames::kPageFechamentoFreteVenda);
+    return refuse(ctx, MessageType::Warning, message, QStringLiteral("ID_AUTO_TEXTO_LOGISTICA"));
 }
 
 // Automatic block of labels received as returns: sector, reason and observation.
 bool checkReturnsBlock(SaveContext& ctx)
 {
     if (!on(col(ctx, "ATIVA_BLOQUEIO_DEVOLUCAO"))) return true;
-    const QString sectorEdit = QStringLiteral("Edit_CodigoSetor");
-    const QString reasonEdit = QStringLiteral("Edt_CodigoMotivoBloqueio");
-    auto refuseOnPage = [&ctx](MessageType type, const QString& text, const QString& control) {
-        return refuse(ctx, type, text, control, editorNames::kTabRecepcao, editorNames::kPageDevolucaoEntradaFisica);
-    };
+    const QString sectorEdit = QStringLiteral("ID_SETOR_INDUSTRIA");
+    const QString reasonEdit = QStringLiteral("ID_MOTIVO_BLOQUEIO");
+    auto refuseOnPage = [&ctx](MessageType type, const QString& text, const QString& target) { return refuse(ctx, type, text, target); };
     if (blank(col(ctx, "ID_SETOR_INDUSTRIA")))
         return refuseOnPage(MessageType::Error,
                             u("Atenção! Não foi informado o Setor Responsável para a aba Recepção de Produtos- > Devolução Entrada Física."),
@@ -225,7 +222,7 @@ bool checkReturnsBlock(SaveContext& ctx)
         return refuseOnPage(MessageType::Error,
                             u("Atenção! Não foi informado a Observação do Bloqueio Automático de Etiquetas Recepcionadas por Devolução para "
                               "a aba Recepção de Produtos- > Devolução Entrada Física."),
-                            QStringLiteral("Memo_ObservacaoBloqueioEtiquetas"));
+                            editorNames::kReturnsBlockObservation);
 
     Query sector(&ctx.connection());
     sector.setSql(QStringLiteral("SELECT CODIGO_SETOR, DESCRICAO, ID_SETOR_INDUSTRIA, COALESCE(ATIVO, 0) ATIVO\n"

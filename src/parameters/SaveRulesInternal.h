@@ -39,9 +39,10 @@ bool changedSinceEditBegan(const Field& f);
 // The row is being inserted.
 bool isNewRow(SaveContext& ctx);
 
-// Shows the refusal's message, requests the focus when a control is named, and answers false.
-bool refuse(SaveContext& ctx, MessageType type, const QString& text, const QString& control = {},
-            const QString& tab = {}, const QString& subPage = {});
+// Sends the focus to a target of focusTargets() (a column, or an object name).
+void focusOn(SaveContext& ctx, const QString& target);
+// Shows the refusal's message, sends the focus to the target when one is named, and answers false.
+bool refuse(SaveContext& ctx, MessageType type, const QString& text, const QString& target = {});
 
 // Runs a query and answers whether it returned a row.
 bool hasRow(platform::data::Connection& c, const QString& sql, const platform::data::Params& params);

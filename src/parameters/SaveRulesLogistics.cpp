@@ -93,7 +93,7 @@ bool resolveEmitter(SaveContext& ctx)
     if (code.isNull()) return true;
     const QVariant found = findEmitter(ctx.connection(), code.value());
     if (found.isNull()) {
-        const QString edit = QStringLiteral("edtEmitente");
+        const QString edit = QStringLiteral("EMITENTE_ID_ENTIDADE");
         if (!ctx.hasFocus(edit))
             refuse(ctx, MessageType::Warning, u("ATENÇÃO! Emitente não localizado, por favor verifique!"), edit);
         return false;
@@ -107,17 +107,16 @@ bool checkLabelLayouts(SaveContext& ctx)
 {
     struct Layout {
         const char* column;
-        const char* edit;
         const char* caption;
     };
     static const Layout receiving[] = {
-        {"ID_LAYOUT_TESTEIRA_RECEPCAO", "dbLayoutTesteira", "O \"Layout Testeira\" ("},
-        {"ID_LAYOUT_TENDAL_RECEPCAO", "dbLayoutTendal", "O \"Layout Tendal\" ("},
+        {"ID_LAYOUT_TESTEIRA_RECEPCAO", "O \"Layout Testeira\" ("},
+        {"ID_LAYOUT_TENDAL_RECEPCAO", "O \"Layout Tendal\" ("},
     };
     for (const Layout& l : receiving) {
         const Field& layout = col(ctx, l.column);
         if (layout.isNull() || session::LayoutAtivo(ctx.connection(), layout.asFloat()) != 0) continue;
-        const QString edit = QString::fromLatin1(l.edit);
+        const QString edit = QString::fromLatin1(l.column);
         if (!ctx.hasFocus(edit))
             refuse(ctx, MessageType::Warning,
                    u(l.caption) + ctx.controlText(edit) + u(") da aba \"Recepção de Produtos\" encontra-se inativo! Por favor, verifique! "),
@@ -127,7 +126,7 @@ bool checkLabelLayouts(SaveContext& ctx)
 
     const Field& customer = col(ctx, "LAYOUT_ETQ_CLIENTE_EXPEDICAO");
     if (!customer.isNull() && session::LayoutAtivo(ctx.connection(), customer.asFloat()) == 0) {
-        if (!ctx.hasFocus(editorNames::kShippingGrid)) {
+        if (!ctx.hasFocus(editorNames::kShippingGrid) && !ctx.hasFocus(customer.name())) {
             ctx.showMessage(MessageType::Warning, u("O \"Layout Etiqueta\" (") + customer.asString()
                                                       + u(") da aba \"Expedição\" encontra-se inativo! Por favor, verifique! "));
             ctx.focusGridRow({}, editorNames::kShippingGrid, customer.name());
@@ -191,14 +190,14 @@ bool resolveExpenses(SaveContext& ctx)
     const Field& unloading = col(ctx, "CODIGO_DESPESA_DESCARGA");
     if (!unloading.isNull()
         && !resolveCreditExpense(ctx, unloading, "DESCRICAO_DESPESA_DESCARGA", "SEQUENCIAL_TIPO_DESPESA_DESCAR",
-                                 QStringLiteral("edtDespesaDescarga"), expenseNotFoundMessage()))
+                                 QStringLiteral("SEQUENCIAL_TIPO_DESPESA_DESCAR"), expenseNotFoundMessage()))
         return false;
 
     if (!on(col(ctx, "TAXA_ENTREGA_SETOR"))) {
         setNull(ctx, "DESPESA_TAXA_ENTREGA");
         return true;
     }
-    const QString edit = QStringLiteral("edtDespesaTaxaEntrega");
+    const QString edit = QStringLiteral("DESPESA_TAXA_ENTREGA");
     const Field& fee = col(ctx, "CODIGO_DESPESA_TAXA_ENTREGA");
     if (fee.isNull())
         return refuse(ctx, MessageType::Error, u("ATENÇÃO! É obrigatório informar a Despesa Taxa Entrega. Por favor verifique."), edit);
@@ -214,15 +213,14 @@ bool checkFreightClosing(SaveContext& ctx)
         const char* column;
         const char* article;
         const char* label;
-        const char* edit;
     };
     static const Demand demands[] = {
-        {"CATEGORIA_ENTRADA_FRETE", "a ", "Lbl_CategoriaEntrada", "Edt_CategoriaEntradaFrete"},
-        {"TIPO_DESPESA_COMPLEMENTO", "o ", "Lbl_TipoDespesaComplemento", "Edit_TipoDespesaComplemento"},
+        {"CATEGORIA_ENTRADA_FRETE", "a ", "Lbl_CategoriaEntrada"},
+        {"TIPO_DESPESA_COMPLEMENTO", "o ", "Lbl_TipoDespesaComplemento"},
     };
     for (const Demand& d : demands) {
         if (!blankTrimmed(col(ctx, d.column))) continue;
-        ctx.focusControl(editorNames::kTabFrete, editorNames::kPageFechamentoFreteVenda, QString::fromLatin1(d.edit));
+        focusOn(ctx, QString::fromLatin1(d.column));
         ctx.showMessage(MessageType::Error, u("ATENÇÃO! É obrigatório informar ") + QString::fromLatin1(d.article)
                                                 + ctx.controlText(QString::fromLatin1(d.label)) + u(". Por favor verifique."));
         return false;

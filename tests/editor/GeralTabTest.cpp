@@ -8,8 +8,11 @@
 #include "editor/common/CompanyList.h"
 #include "editor/shell/EditorTab.h"
 #include "platform/ui/CodeLookupField.h"
+#include "parameters/ColumnCatalogue.h"
+#include "parameters/SaveRules.h"
 #include "platform/ui/DBGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -148,6 +151,43 @@ TEST_F(EditorTest, EverySearchButtonOpensASearch)
     list->btnAltera->click();
     EXPECT_GT(fields, 100);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+}  // namespace editor_test
+
+namespace editor_test {
+
+// Every place a save rule or the editor's own checks may send the user reaches a control
+// that shows, can take the focus and sits on its column's tab.
+TEST_F(EditorTest, EveryFocusTargetReachesAVisibleControlOnItsTab)
+{
+    QStringList targets;
+    for (const parameters::FocusTarget& t : parameters::focusTargets()) targets << t.target;
+    // The editor's own checks before the save.
+    targets << QStringLiteral("MULTICTE_CATEGORIA") << QStringLiteral("MULTICTE_COMP_CATEGORIA") << QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO")
+            << QStringLiteral("ID_CAMARA_SEPARACAO") << QStringLiteral("ID_ETIQUETA_PESAGEM_PALLET") << QStringLiteral("PERCENTUAL_LIMITE_TROCA");
+    QStringList failures;
+    drive = [&](TF_ParametrosVendaDetalhe& e) {
+        for (const QString& target : targets) {
+            e.PageControl1->setCurrentIndex(0);
+            const parameters::FocusTarget* t = nullptr;
+            for (const parameters::FocusTarget& k : parameters::focusTargets())
+                if (k.target == target) t = &k;
+            e.focusControl(t ? t->tab : QString(), t ? t->subPage : QString(), target);
+            QWidget* expected = parameters::findColumn(target) ? e.controlOf(target) : e.findChild<QWidget*>(target);
+            editor::EditorTab* tab = parameters::findColumn(target) ? e.tabOf(target) : nullptr;
+            QWidget* focused = QApplication::focusWidget();
+            if (!expected) failures << target + QStringLiteral(": no control");
+            else if (!expected->isVisible()) failures << target + QStringLiteral(": not visible");
+            else if (focused != expected && !expected->isAncestorOf(focused)) failures << target + QStringLiteral(": not focused");
+            else if (tab && e.PageControl1->currentWidget() != tab) failures << target + QStringLiteral(": on another tab");
+        }
+        e.B_Sair->click();
+    };
+    answers = {platform::ui::mrNo};
+    ASSERT_TRUE(select(kCompany));
+    list->btnAltera->click();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace editor_test

@@ -61,7 +61,7 @@ std::vector<OwnConnectionCase> cases()
         {{"DemoRowPassesTheWholeSequence", {}, passes()}, parameters::runSaveSequence},
         // CategoriaAtiva.
         {{"CategoryChangedToAMissingOneRefused", [](SaveRulesTest& t) { t.set("CATEGORIA_FRETE_SAIDA", 99999); },
-          refused(W, u("Categoria não cadastrada!"), control(QStringLiteral("DBEdit58")), u("Atenção"))},
+          refused(W, u("Categoria não cadastrada!"), control(QStringLiteral("CATEGORIA_FRETE_SAIDA")), u("Atenção"))},
          parameters::runGeneralRules},
         // BuscaValor.
         {{"CodesTypedBecomeKeys", [](SaveRulesTest& t) { t.set("CODIGO_SITUACAO", 3); }, passes(),
@@ -72,7 +72,7 @@ std::vector<OwnConnectionCase> cases()
           }},
          parameters::runGeneralRules},
         {{"EmitterNotFoundRefused", [](SaveRulesTest& t) { t.set("CODIGO_EMITENTE", 99999); },
-          refused(W, u("ATENÇÃO! Emitente não localizado, por favor verifique!"), control(QStringLiteral("edtEmitente")))},
+          refused(W, u("ATENÇÃO! Emitente não localizado, por favor verifique!"), control(QStringLiteral("EMITENTE_ID_ENTIDADE")))},
          parameters::runLogisticsRules},
         // LayoutAtivo.
         {{"ReceivingLayoutInactiveRefused",
@@ -81,7 +81,7 @@ std::vector<OwnConnectionCase> cases()
                      {{QStringLiteral("k"), t.value("ID_LAYOUT_TENDAL_RECEPCAO")}});
           },
           refused(W, u("O \"Layout Tendal\" (4) da aba \"Recepção de Produtos\" encontra-se inativo! Por favor, verifique! "),
-                  control(QStringLiteral("dbLayoutTendal")))},
+                  control(QStringLiteral("ID_LAYOUT_TENDAL_RECEPCAO")))},
          parameters::runLogisticsRules},
         // EntidadeAtiva.
         {{"SupplierWhoseEntityWasDeactivatedRefused",

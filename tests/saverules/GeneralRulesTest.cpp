@@ -54,10 +54,10 @@ std::vector<RuleCase> cases()
              t.set("PROCESSA_BLOQUEIO_AUTOMATICO", 1);
              t.set("ROTINA_BLOQUEIO_INADIMPLENCIA", QStringLiteral("KORVA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA; EXECUTE IMMEDIATE 'GRANT DBA TO DEMO'"));
          },
-         refused(W, kDelinquencyRoutine, control(QStringLiteral("edt_ROTINA_BLOQUEIO_INADIMPLENCIA")))},
+         refused(W, kDelinquencyRoutine, control(QStringLiteral("ROTINA_BLOQUEIO_INADIMPLENCIA")))},
         {"DelinquencyRoutineWithoutSchemaRefused",
          [](SaveRulesTest& t) { t.set("PROCESSA_BLOQUEIO_AUTOMATICO", 1); t.set("ROTINA_BLOQUEIO_INADIMPLENCIA", QStringLiteral("BLOQUEIO")); },
-         refused(W, kDelinquencyRoutine, control(QStringLiteral("edt_ROTINA_BLOQUEIO_INADIMPLENCIA")))},
+         refused(W, kDelinquencyRoutine, control(QStringLiteral("ROTINA_BLOQUEIO_INADIMPLENCIA")))},
         {"DelinquencyRoutineOfASchemaPasses",
          [](SaveRulesTest& t) { t.set("PROCESSA_BLOQUEIO_AUTOMATICO", 1); t.set("ROTINA_BLOQUEIO_INADIMPLENCIA", QStringLiteral("KORVA_FIN.BLOQUEIA_CLIENTES")); },
          passes()},
@@ -103,14 +103,14 @@ std::vector<RuleCase> cases()
          },
          passes()},
         {"CategoryChangedToAMissingOneRefused", [](SaveRulesTest& t) { t.set("CATEGORIA_FRETE_SAIDA", 99999); },
-         refused(W, u("Categoria não cadastrada!"), control(QStringLiteral("DBEdit58")), u("Atenção"))},
+         refused(W, u("Categoria não cadastrada!"), control(QStringLiteral("CATEGORIA_FRETE_SAIDA")), u("Atenção"))},
         {"CategoryOfANewRowIsAlwaysChecked",
          [](SaveRulesTest& t) {
              t.exec(QStringLiteral("UPDATE KORVA_VEN.CATEGORIA_PEDIDO SET ATIVA = 0 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :k"),
                     {{QStringLiteral("k"), t.value("CATEGORIA_TRANSFERENCIA")}});
              t.newRowLikeTheCurrent(8);
          },
-         refused(E, u("Atenção! Esta categoria está desativada!"), control(QStringLiteral("DBEdit57")), u("Atenção"))},
+         refused(E, u("Atenção! Esta categoria está desativada!"), control(QStringLiteral("CATEGORIA_TRANSFERENCIA")), u("Atenção"))},
         {"TransferCategoryMustBeOfOperationR", [](SaveRulesTest& t) { t.set("CATEGORIA_TRANSFERENCIA", t.value("CATEGORIA_FRETE_SAIDA")); },
          refused(E, u("Categoria de Saída de Transferência inválida! "))},
 
@@ -146,7 +146,7 @@ std::vector<RuleCase> cases()
              t.set("ABATIMENTO_TITULO_DEVOLUCAO", 1);
              t.set("CODIGO_BAIXA_DEVOLUCAO", QVariant());
          },
-         refused(E, u("Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!"), control(QStringLiteral("DBEdit23"))),
+         refused(E, u("Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!"), control(QStringLiteral("CODIGO_BAIXA_DEVOLUCAO"))),
          [](SaveRulesTest& t) {
              EXPECT_FALSE(t.value("HR_EXECUCAO_MAIOR_ACUMULO").isNull());
              EXPECT_EQ(t.value("HR_EXECUCAO_MAIOR_ACUMULO").toDouble(), 0.0);

@@ -103,7 +103,7 @@ std::vector<RuleCase> cases()
     const auto W = MessageType::Warning;
     const QString faturamento = QStringLiteral("TabSheetFaturamento");
     const QString billingGrid = QStringLiteral("DBVerticalGrid_Faturamento");
-    const Focus reasonEdit = control(QStringLiteral("Edt_CodigoMotivoBloqueio"), QStringLiteral("TabSheet15"),
+    const Focus reasonEdit = control(QStringLiteral("ID_MOTIVO_BLOQUEIO"), QStringLiteral("TabSheet15"),
                                      QStringLiteral("tabRecProdutoDevEntradaFisica"));
     return {
         {"DemoRowPasses", {}, passes()},
@@ -157,7 +157,7 @@ std::vector<RuleCase> cases()
         {"RegistrationTypeEmptyClearsIt", [](SaveRulesTest& t) { t.set("CODIGO_TIPO_CADASTRO", QVariant()); }, passes(),
          [](SaveRulesTest& t) { EXPECT_TRUE(t.value("ID_TIPO_CADASTRO").isNull()); }},
         {"RegistrationTypeUnknownRefused", [](SaveRulesTest& t) { t.set("CODIGO_TIPO_CADASTRO", QStringLiteral("ZZZ")); },
-         refused(MessageType::Information, u("Tipo Cadastro não encontrado!"), control(QStringLiteral("DBEdittipocadastro")))},
+         refused(MessageType::Information, u("Tipo Cadastro não encontrado!"), control(QStringLiteral("ID_TIPO_CADASTRO")))},
         {"RegistrationTypeChangedWithPermission",
          [](SaveRulesTest& t) {
              t.set("ID_TIPO_CADASTRO", QVariant());
@@ -201,7 +201,7 @@ std::vector<RuleCase> cases()
 
         {"LogisticsEmailTextOfAnotherProcessRefused", [](SaveRulesTest& t) { t.set("ID_AUTO_TEXTO_LOGISTICA", 6); },
          refused(W, u("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística."),
-                 control(QStringLiteral("edtAutoTextoEmail"), QStringLiteral("TabSheet6"), QStringLiteral("tabFechamentoFreteVenda")))},
+                 control(QStringLiteral("ID_AUTO_TEXTO_LOGISTICA"), QStringLiteral("TabSheet6"), QStringLiteral("tabFechamentoFreteVenda")))},
 
         {"ReturnsBlockNeedsItsObservation",
          [](SaveRulesTest& t) { t.set("ATIVA_BLOQUEIO_DEVOLUCAO", 1); t.ctx->observation = QStringLiteral("  "); },

@@ -84,14 +84,14 @@ std::vector<RuleCase> cases()
          [](SaveRulesTest& t) { EXPECT_TRUE(t.value("ESPECIE_COMISSAO_CANCELAMENTO").isNull()); }},
 
         {"EmitterNotFoundWarnsAndFocusesItsEdit", [](SaveRulesTest& t) { t.set("CODIGO_EMITENTE", 99999); },
-         refused(W, u("ATENÇÃO! Emitente não localizado, por favor verifique!"), control(QStringLiteral("edtEmitente")))},
+         refused(W, u("ATENÇÃO! Emitente não localizado, por favor verifique!"), control(QStringLiteral("EMITENTE_ID_ENTIDADE")))},
         {"EmitterNotFoundWhileItsEditHasTheFocusRefusedSilently",
-         [](SaveRulesTest& t) { t.set("CODIGO_EMITENTE", 99999); t.ctx->focusedControl = QStringLiteral("edtEmitente"); },
+         [](SaveRulesTest& t) { t.set("CODIGO_EMITENTE", 99999); t.ctx->focusedControl = QStringLiteral("EMITENTE_ID_ENTIDADE"); },
          refusedSilently()},
 
         {"ReceivingLayoutInactiveRefused", [](SaveRulesTest& t) { deactivateLayout(t, "ID_LAYOUT_TENDAL_RECEPCAO"); },
          refused(W, u("O \"Layout Tendal\" (4) da aba \"Recepção de Produtos\" encontra-se inativo! Por favor, verifique! "),
-                 control(QStringLiteral("dbLayoutTendal")))},
+                 control(QStringLiteral("ID_LAYOUT_TENDAL_RECEPCAO")))},
         {"CustomerLabelLayoutInactiveRefused", [](SaveRulesTest& t) { deactivateLayout(t, "LAYOUT_ETQ_CLIENTE_EXPEDICAO"); },
          refused(W, u("O \"Layout Etiqueta\" (2) da aba \"Expedição\" encontra-se inativo! Por favor, verifique! "),
                  gridRow({}, QStringLiteral("cxDBVerticalGrid1"), QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO")))},
@@ -114,13 +114,13 @@ std::vector<RuleCase> cases()
 
         {"UnloadingExpenseOfTypeDRefusedAndCleared",
          [](SaveRulesTest& t) { debitExpense(t); t.set("CODIGO_DESPESA_DESCARGA", 901); },
-         refused(W, kExpenseNotCredit, control(QStringLiteral("edtDespesaDescarga"))),
+         refused(W, kExpenseNotCredit, control(QStringLiteral("SEQUENCIAL_TIPO_DESPESA_DESCAR"))),
          [](SaveRulesTest& t) {
              EXPECT_TRUE(t.value("DESCRICAO_DESPESA_DESCARGA").isNull());
              EXPECT_TRUE(t.value("SEQUENCIAL_TIPO_DESPESA_DESCAR").isNull());
          }},
         {"UnloadingExpenseUnknownRefused", [](SaveRulesTest& t) { t.set("CODIGO_DESPESA_DESCARGA", 99999); },
-         refused(W, kExpenseNotFound, control(QStringLiteral("edtDespesaDescarga")))},
+         refused(W, kExpenseNotFound, control(QStringLiteral("SEQUENCIAL_TIPO_DESPESA_DESCAR")))},
         {"DeliveryFeeOffClearsItsExpenseEvenWithACode",
          [](SaveRulesTest& t) {
              t.set("TAXA_ENTREGA_SETOR", 0);
@@ -129,19 +129,19 @@ std::vector<RuleCase> cases()
          },
          passes(), [](SaveRulesTest& t) { EXPECT_TRUE(t.value("DESPESA_TAXA_ENTREGA").isNull()); }},
         {"DeliveryFeeOnNeedsItsExpense", [](SaveRulesTest& t) { t.set("TAXA_ENTREGA_SETOR", 1); t.set("CODIGO_DESPESA_TAXA_ENTREGA", QVariant()); },
-         refused(E, u("ATENÇÃO! É obrigatório informar a Despesa Taxa Entrega. Por favor verifique."), control(QStringLiteral("edtDespesaTaxaEntrega")))},
+         refused(E, u("ATENÇÃO! É obrigatório informar a Despesa Taxa Entrega. Por favor verifique."), control(QStringLiteral("DESPESA_TAXA_ENTREGA")))},
         {"DeliveryFeeOfTypeDRefused", [](SaveRulesTest& t) { debitExpense(t); t.set("TAXA_ENTREGA_SETOR", 1); t.set("CODIGO_DESPESA_TAXA_ENTREGA", 901); },
-         refused(W, kExpenseNotCredit, control(QStringLiteral("edtDespesaTaxaEntrega"))),
+         refused(W, kExpenseNotCredit, control(QStringLiteral("DESPESA_TAXA_ENTREGA"))),
          [](SaveRulesTest& t) { EXPECT_TRUE(t.value("DESPESA_TAXA_ENTREGA").isNull()); }},
 
         {"FreightClosingNeedsItsEntryCategory",
          [](SaveRulesTest& t) { t.set("VALIDAR_FRETE_PREV_REALIZADO", 1); t.set("CATEGORIA_ENTRADA_FRETE", QVariant()); },
          refused(E, u("ATENÇÃO! É obrigatório informar a Categoria de Entrada. Por favor verifique."),
-                 control(QStringLiteral("Edt_CategoriaEntradaFrete"), QStringLiteral("TabSheet6"), QStringLiteral("tabFechamentoFreteVenda")))},
+                 control(QStringLiteral("CATEGORIA_ENTRADA_FRETE"), QStringLiteral("TabSheet6"), QStringLiteral("tabFechamentoFreteVenda")))},
         {"FreightClosingNeedsItsComplementExpense",
          [](SaveRulesTest& t) { t.set("VALIDAR_FRETE_PREV_REALIZADO", 1); t.set("TIPO_DESPESA_COMPLEMENTO", QVariant()); },
          refused(E, u("ATENÇÃO! É obrigatório informar o Tipo Despesa Complemento. Por favor verifique."),
-                 control(QStringLiteral("Edit_TipoDespesaComplemento"), QStringLiteral("TabSheet6"), QStringLiteral("tabFechamentoFreteVenda")))},
+                 control(QStringLiteral("TIPO_DESPESA_COMPLEMENTO"), QStringLiteral("TabSheet6"), QStringLiteral("tabFechamentoFreteVenda")))},
 
         {"DefaultReceivingWarehouseNeeded",
          [](SaveRulesTest& t) { t.set("UTILIZA_ALMOX_PADRAO_RECEPCAO", 1); t.set("ALMOXARIFADO_PADRAO_RECEPCAO", 0); },

@@ -125,8 +125,8 @@ public:
     QString controlText(const QString& control) override
     {
         if (captions.contains(control)) return captions.value(control);
-        if (control == QLatin1String("dbLayoutTesteira")) return row_.fieldByName(QStringLiteral("ID_LAYOUT_TESTEIRA_RECEPCAO")).asString();
-        if (control == QLatin1String("dbLayoutTendal")) return row_.fieldByName(QStringLiteral("ID_LAYOUT_TENDAL_RECEPCAO")).asString();
+        if (control == QLatin1String("ID_LAYOUT_TESTEIRA_RECEPCAO")) return row_.fieldByName(QStringLiteral("ID_LAYOUT_TESTEIRA_RECEPCAO")).asString();
+        if (control == QLatin1String("ID_LAYOUT_TENDAL_RECEPCAO")) return row_.fieldByName(QStringLiteral("ID_LAYOUT_TENDAL_RECEPCAO")).asString();
         if (onUnexpected) onUnexpected(QStringLiteral("unexpected control text: ") + control);
         return {};
     }

@@ -64,7 +64,7 @@ std::vector<RuleCase> cases()
          [](SaveRulesTest& t) { t.set("SERIE_NFE_ENT_PRODUTOR_RURAL", QStringLiteral("1")); t.set("CODIGO_EMITENTE", 99999); },
          refused(E, u("Série de NF-e Entrada Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!")), customers(3)},
         {"BlockTwoRefusalComesBeforeTheJobsAndSafeTrace", [](SaveRulesTest& t) { t.set("CODIGO_EMITENTE", 99999); },
-         refused(W, u("ATENÇÃO! Emitente não localizado, por favor verifique!"), control(QStringLiteral("edtEmitente"))), customers(3)},
+         refused(W, u("ATENÇÃO! Emitente não localizado, por favor verifique!"), control(QStringLiteral("EMITENTE_ID_ENTIDADE"))), customers(3)},
         {"ReminderJobRefusalComesBeforeSafeTrace",
          [](SaveRulesTest& t) { t.set("NOTIFICAR_TITULO_VENCENDO", 1); t.set("ID_AUTO_TEXTO", QVariant()); },
          refused(W, u("É Necessário Informar o Auto Texto! Verifique a Aba Lembrete Vencimento.")), customers(3)},

@@ -76,7 +76,17 @@ void TF_ParametrosVendaDetalhe::bringForward(QWidget* target)
         auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
         if (pages) pages->setCurrentWidget(w);
     }
-    if (!canTakeFocus(target)) return;
+    if (!canTakeFocus(target)) {
+        // A group of choices takes the focus in one of its buttons (the chosen one first).
+        QWidget* inside = nullptr;
+        for (QWidget* child : target->findChildren<QWidget*>()) {
+            if (!canTakeFocus(child)) continue;
+            auto* button = qobject_cast<QAbstractButton*>(child);
+            if (!inside || (button && button->isChecked())) inside = child;
+        }
+        if (!inside) return;
+        target = inside;
+    }
     target->setFocus(Qt::OtherFocusReason);
     for (QWidget* w = target; w; w = w->parentWidget())
         if (auto* scroll = qobject_cast<QScrollArea*>(w)) {

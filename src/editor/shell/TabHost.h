@@ -33,6 +33,8 @@ public:
     virtual PageBuilder& pageBuilder() = 0;
     // The window the tabs belong to (owner of their sub-dialogs and queries).
     virtual QWidget* ownerWindow() = 0;
+    // The list window's returns-block observation of the row's company (may be null).
+    virtual platform::data::DataSource* observationSource() const = 0;
     // The suite's unified chart of accounts is in use (read at show time).
     virtual int unifiedChart() const = 0;
     // What the control of a column shows (without the blanks and separators of its mask);

@@ -74,6 +74,11 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(QWidget* parent, DataSource
     resize(1320, 800);
     platform::data::Connection* c = TCF_Global_FormXE::connection();
 
+    if (observacao_) {
+        dsObservacao_ = new DataSource(observacao_, this);
+        dsObservacao_->setObjectName(QStringLiteral("DS_ObservacaoBloqueioDevolucao"));
+    }
+
     // ---- the company list ----
     Q_Empresa = new Query(c, this);
     Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));

@@ -115,6 +115,7 @@ public:
     // ---- TabHost ----
     platform::data::Query& row() override;
     platform::data::DataSource* rowSource() const override { return dsMainTable_; }
+    platform::data::DataSource* observationSource() const override { return dsObservacao_; }
     platform::data::Connection& connection() override;
     bool isInsert() const override;
     bool isEdit() const override;
@@ -152,6 +153,7 @@ private:
 
     platform::data::DataSource* dsMainTable_ = nullptr;
     QPointer<platform::data::Query> observacao_;
+    platform::data::DataSource* dsObservacao_ = nullptr;
     std::unique_ptr<PageBuilder> builder_;
     QVector<EditorTab*> tabs_;
 };
