@@ -14,6 +14,7 @@
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
 #include "tests/common/DemoSession.h"
+#include "platform/data/Text.h"
 
 #include <QDialog>
 #include <QDir>
@@ -34,7 +35,7 @@ using platform::data::Connection;
 using platform::data::DataSetState;
 using platform::data::Query;
 
-inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 using test_support::demoTemplate;
 

@@ -5,6 +5,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/data/Text.h"
 
 #include <QLineEdit>
 
@@ -12,7 +13,7 @@ namespace editor {
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 }  // namespace
 

@@ -4,12 +4,13 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "session/DatabaseRoutines.h"
+#include "platform/data/Text.h"
 
 namespace editor {
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 const char* const kLabelMessage = "O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada "
                                   "caixa Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o "

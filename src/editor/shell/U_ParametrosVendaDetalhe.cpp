@@ -23,6 +23,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBEdit.h"
 #include "session/DatabaseRoutines.h"
+#include "platform/data/Text.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ QString vExcecoesExpedicao;
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 bool editing(const Query* q)
 {

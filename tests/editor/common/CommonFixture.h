@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "session/U_Global_Library.h"
 #include "tests/common/DemoSession.h"
+#include "platform/data/Text.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,10 +30,7 @@ using platform::data::Connection;
 using platform::data::Query;
 using platform::ui::MessageBoxRequest;
 
-inline QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+using platform::data::u;
 
 // Shows a window as the user sees it: open and active, so that focus moves between its controls.
 inline void showActive(QWidget& w)

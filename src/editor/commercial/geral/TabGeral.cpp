@@ -11,6 +11,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "session/DatabaseRoutines.h"
+#include "platform/data/Text.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -29,7 +30,7 @@ using platform::data::Query;
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+using platform::data::u;
 
 const char* const kAgentFlags[] = {"gerente", "supervisor", "vendedor", "representante",
                                    "revenda", "suplente", "promotor", "demonstrador"};
