@@ -2,7 +2,7 @@
 // row, and where they send the focus. The rules name columns; the editor finds the
 // control that edits a column on its tab (building the tab's page if need be).
 
-#include "editor/commercial/TabFaturamento.h"
+#include "editor/commercial/faturamento/TabFaturamento.h"
 #include "editor/commercial/TabICMS.h"
 #include "editor/commercial/geral/TabGeral.h"
 #include "editor/integration/TabIntegracao.h"

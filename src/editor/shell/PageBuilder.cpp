@@ -219,8 +219,12 @@ QWidget* PageBuilder::createControl(const QString& column, QWidget* parent, QLab
     return editor;
 }
 
-void PageBuilder::fill(QWidget* page, const QString& tabCaption, const QSet<QString>& placed)
+void PageBuilder::fill(QWidget* page, const QString& tabCaption, const QSet<QString>& placed, const QStringList& groupPath)
 {
+    const auto onPage = [&](const Column& c) {
+        return c.tab == tabCaption && c.kind != ColumnKind::Key && !placed.contains(c.name)
+               && (groupPath.isEmpty() || c.group.mid(0, groupPath.size()) == groupPath);
+    };
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(page);
@@ -257,13 +261,14 @@ void PageBuilder::fill(QWidget* page, const QString& tabCaption, const QSet<QStr
     // A long run of loose columns fills both columns of the page: its second half gets a box of its own.
     int loose = 0, looseSeen = 0;
     for (const Column& c : parameters::columns())
-        if (c.tab == tabCaption && c.kind != ColumnKind::Key && c.group.isEmpty() && !placed.contains(c.name)) ++loose;
+        if (onPage(c) && c.group.size() == groupPath.size()) ++loose;
 
     for (const Column& c : parameters::columns()) {
-        if (c.tab != tabCaption || c.kind == ColumnKind::Key || placed.contains(c.name)) continue;
+        if (!onPage(c)) continue;
+        const QStringList group = c.group.mid(groupPath.size());
         Box* box = nullptr;
         QVector<Box*> path;
-        if (c.group.isEmpty()) {
+        if (group.isEmpty()) {
             const bool second = loose > 20 && looseSeen++ >= (loose + 1) / 2;
             const QString key = second ? QStringLiteral("#2") : QString();
             box = topByName.value(key);
@@ -275,8 +280,8 @@ void PageBuilder::fill(QWidget* page, const QString& tabCaption, const QSet<QStr
             }
             path << box;
         } else {
-            for (int i = 0; i < c.group.size(); ++i) {
-                const QString& name = c.group[i];
+            for (int i = 0; i < group.size(); ++i) {
+                const QString& name = group[i];
                 Box* next = i == 0 ? topByName.value(name) : box->children.value(name);
                 if (!next) {
                     next = newBox(name, i == 0 ? content : box->widget);

@@ -44,8 +44,9 @@ public:
     explicit PageBuilder(platform::data::DataSource* source);
 
     // Puts the columns of the catalogue's tab `tabCaption` on `page`, in a scroll area,
-    // leaving out the columns in `placed` (a tab that lays them out itself).
-    void fill(QWidget* page, const QString& tabCaption, const QSet<QString>& placed = {});
+    // leaving out the columns in `placed` (a tab that lays them out itself). With a group
+    // path, only the columns inside that group (a page of the tab), their boxes below it.
+    void fill(QWidget* page, const QString& tabCaption, const QSet<QString>& placed = {}, const QStringList& groupPath = {});
 
     // The control a column's kind calls for, on `parent` (its caption label in `label`,
     // or nullptr when the control carries its own caption), known from now on by controlOf.

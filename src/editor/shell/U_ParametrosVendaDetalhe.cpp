@@ -1,6 +1,6 @@
 #include "editor/shell/U_ParametrosVendaDetalhe.h"
 
-#include "editor/commercial/TabFaturamento.h"
+#include "editor/commercial/faturamento/TabFaturamento.h"
 #include "editor/commercial/TabICMS.h"
 #include "editor/commercial/TabPedido.h"
 #include "editor/commercial/geral/TabGeral.h"

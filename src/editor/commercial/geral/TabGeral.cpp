@@ -3,6 +3,7 @@
 #include "editor/commercial/geral/GeralLists.h"
 #include "editor/commercial/geral/GeralLookups.h"
 #include "editor/common/CompanyList.h"
+#include "editor/common/PageForm.h"
 #include "editor/shell/PageBuilder.h"
 #include "editor/shell/TabHost.h"
 #include "framework/C_Global_FormXE.h"
@@ -34,42 +35,6 @@ using platform::data::u;
 
 const char* const kAgentFlags[] = {"gerente", "supervisor", "vendedor", "representante",
                                    "revenda", "suplente", "promotor", "demonstrador"};
-
-// A form whose rows the tab adds column by column, in the screen's order.
-class Form {
-public:
-    Form(PageBuilder& builder, QWidget* page) : builder_(builder), page_(page), form_(new QFormLayout(page))
-    {
-        form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-        form_->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    QFormLayout* layout() const { return form_; }
-    QWidget* add(const char* column, const QString& caption = {})
-    {
-        QLabel* label = nullptr;
-        QWidget* control = builder_.createControl(QString::fromLatin1(column), page_, label);
-        if (label && !caption.isNull()) label->setText(caption);
-        if (label) form_->addRow(label, control);
-        else form_->addRow(control);
-        return control;
-    }
-    // A control followed by a unit ("%", "Dias").
-    void addWithUnit(const char* column, const QString& unit)
-    {
-        QLabel* label = nullptr;
-        QWidget* control = builder_.createControl(QString::fromLatin1(column), page_, label);
-        auto* row = new QHBoxLayout;
-        row->addWidget(control);
-        row->addWidget(new QLabel(unit, page_));
-        row->addStretch(1);
-        form_->addRow(label, row);
-    }
-
-private:
-    PageBuilder& builder_;
-    QWidget* page_;
-    QFormLayout* form_;
-};
 
 }  // namespace
 
@@ -172,7 +137,7 @@ void TabGeral::buildPage(PageBuilder& builder)
     columns->addWidget(left, 3);
     columns->addWidget(right, 2);
 
-    Form main(builder, left);
+    PageForm main(builder, left);
     main.addWithUnit("PERCENTUAL_LIMITE_TROCA", QStringLiteral("%"));
     main.add("SEQUENCIAL_TRANSPORTADORA");
     main.add("ALMOXARIFADO_PADRAO");
@@ -180,7 +145,7 @@ void TabGeral::buildPage(PageBuilder& builder)
     main.add("TABELA_PRECO_ESTOQUE");
     main.add("CONDICAO_DESCONTO");
 
-    Form flags(builder, right);
+    PageForm flags(builder, right);
     for (const char* flag : {"PEDIDO_TROCA_ROMANEIO", "UTILIZA_PESO_MINIMO", "UTILIZA_CUSTO_TABELA", "EXIBE_OBS_DO_CLIENTE_PEDIDO",
                              "DESCONTO_ABATIMENTO_BOLETO", "ATUALIZA_PRECO_MARGEM_COMISSAO", "BLOQUEIO_TABELA_PRECO",
                              "UTILIZA_CONTA_CORRENTE_ACORDO", "OBRIGA_INF_HORARIO_RECEBIMENTO"})
@@ -211,7 +176,7 @@ void TabGeral::buildPage(PageBuilder& builder)
 
     auto* transfer = new QWidget(PGC_Bottom);
     transfer->setObjectName(QStringLiteral("TabSheetTransferencia"));
-    Form transferForm(builder, transfer);
+    PageForm transferForm(builder, transfer);
     transferForm.add("CATEGORIA_TRANSFERENCIA", u("Categoria Saída"));
     transferForm.add("CATEGORIA_ENTRADA", u("Categoria Entrada"));
     transferForm.add("TRANSPORTADORA_TRANSFERENCIA", u("Transportadora "));
@@ -219,7 +184,7 @@ void TabGeral::buildPage(PageBuilder& builder)
 
     auto* preRegistration = new QWidget(PGC_Bottom);
     preRegistration->setObjectName(QStringLiteral("TabSheetPreCadastro"));
-    Form preForm(builder, preRegistration);
+    PageForm preForm(builder, preRegistration);
     preForm.add("OBRIG_INF_ADIC_PRE_CADASTRO");
     preForm.add("OBRIGA_EMAIL_PRECADASTRO");
     PGC_Bottom->addTab(preRegistration, u("Pré-Cadastro de Cliente"));

@@ -1,0 +1,74 @@
+#pragma once
+// The editor's "Faturamento" tab: the billing grid DBVerticalGrid_Faturamento above, the
+// page control PageControl4 below with the invoice species and series, the invoice
+// cancellation, the dispatch file, the electronic invoice and the pages of the Fundeinfra
+// contribution, the outgoing-note import, the DANFE text, the volumes, the note
+// observations and the freight in invoicing. It also holds the DANFE additional-data memo
+// the save reads, checks the Fundeinfra payable account before a save and gives a new row
+// its Fundeinfra defaults.
+
+#include "editor/shell/EditorTab.h"
+
+#include <QHash>
+
+#include <functional>
+
+class QTabWidget;
+
+namespace editor {
+
+class TabFaturamento : public EditorTab {
+    Q_OBJECT
+
+public:
+    explicit TabFaturamento(TabHost& host, QWidget* parent = nullptr);
+
+    void showStep(int step) override;
+    bool saveStep(int step) override;
+
+    // The whole text of the DANFE additional-data memo mmDados (the row's value while the
+    // page is not built: the memo shows nothing else).
+    QString danfeText();
+
+    // The page's own widgets (null until the page is built).
+    QTabWidget* PageControl4 = nullptr;
+    QWidget* TabSheetEspecieSerie = nullptr;
+    QWidget* TabSheetCancelamentoNota = nullptr;
+    QWidget* TabSheetArquivoExpedicao = nullptr;
+    QWidget* TabSheetNFe = nullptr;
+    QWidget* TabSheetFundeinfra = nullptr;
+    QWidget* TabSheetImportacaoNotaSaida = nullptr;
+    QWidget* TabSheetDadosAdicionaisDanfe = nullptr;
+    QWidget* TabSheetVolumeProduto = nullptr;
+    QWidget* TabSheetObservacoesNota = nullptr;
+    QWidget* TabSheetFreteFaturamento = nullptr;
+    QTabWidget* PageControlNFe = nullptr;
+    QWidget* TabSheetNFeGeral = nullptr;
+    QWidget* TabSheetNFeContingencia = nullptr;
+    QWidget* TabSheetNFeDownloadXML = nullptr;
+    QTabWidget* PageControlFreteFaturamento = nullptr;
+
+    // A page of PageControl4 became the current one: what that page does then.
+    void PageControl4Change();
+    // What a page of PageControl4 does each time it becomes the current one.
+    void onPageShown(QWidget* page, std::function<void()> handler) { pageShown_.insert(page, std::move(handler)); }
+
+protected:
+    void buildPage(PageBuilder& builder) override;
+    void pageBuilt() override;
+
+private:
+    QWidget* addPage(QTabWidget* pages, const char* name, const QString& caption);
+    // A page whose columns the builder generates from the catalogue group of that path.
+    QWidget* addGeneratedPage(QTabWidget* pages, const char* name, const QString& caption, const QStringList& groupPath);
+    void buildSpeciesAndSeries(PageBuilder& builder);
+    void buildCancellation(PageBuilder& builder);
+    void buildDispatchFile(PageBuilder& builder);
+    void buildElectronicInvoice(PageBuilder& builder);
+    void buildFreight();
+    void selectFirstPages();
+
+    QHash<QWidget*, std::function<void()>> pageShown_;
+};
+
+}  // namespace editor
