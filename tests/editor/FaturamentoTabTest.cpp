@@ -5,9 +5,17 @@
 #include "EditorFixture.h"
 
 #include "editor/commercial/faturamento/TabFaturamento.h"
+#include "platform/ui/PropertyGrid.h"
 
+#include "platform/ui/DBControls.h"
+#include "session/Interaction.h"
+
+#include <QApplication>
 #include <QFileInfo>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 namespace editor_test {
 
@@ -24,6 +32,13 @@ TEST_F(EditorTest, BillingTabPictures)
             EXPECT_TRUE(e.grab().save(file));
             files << file;
         };
+        // The whole grid, every row in sight.
+        const QSize size = e.size();
+        e.resize(size.width(), 1500);
+        const QString gridFile = folder + QStringLiteral("/faturamento_grid.png");
+        EXPECT_TRUE(tab.DBVerticalGrid_Faturamento->grab().save(gridFile));
+        files << gridFile;
+        e.resize(size);
         for (int i = 0; i < tab.PageControl4->count(); ++i) {
             tab.PageControl4->setCurrentIndex(i);
             pages << tab.PageControl4->tabText(i);
@@ -42,6 +57,305 @@ TEST_F(EditorTest, BillingTabPictures)
                                   u("Nota Fiscal Eletrônica"), QStringLiteral(" Fundeinfra "), u("Importação Nota Saída (Genérica)"),
                                   u("Dados Adicionais Danfe"), u("Volume por Produto"), u("Observações Nota"), QStringLiteral("Frete")}));
     for (const QString& f : files) EXPECT_GT(QFileInfo(f).size(), 0) << f.toStdString();
+}
+
+}  // namespace editor_test
+
+namespace editor_test {
+namespace {
+
+using platform::ui::PropertyRow;
+
+const QString kExitHourMessage =
+    u("Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\"");
+
+class BillingTabTest : public EditorTest {
+public:
+    // Opens the row of the company on the billing tab with the columns set first, runs what
+    // the user does there and leaves without saving.
+    void onBillingTab(const QString& assignments, const std::function<void(TF_ParametrosVendaDetalhe&, editor::TabFaturamento&)>& act)
+    {
+        if (!assignments.isEmpty())
+            asSuiteOwner(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = %2").arg(assignments).arg(kCompany));
+        list->btnLocaliza->click();
+        QStringList shown;
+        drive = [&](TF_ParametrosVendaDetalhe& e) {
+            e.PageControl1->setCurrentWidget(e.tabFaturamento);
+            act(e, *e.tabFaturamento);
+            shown = messages;
+            // Leaving may ask whether to save the changes: no.
+            answers = {platform::ui::mrNo};
+            e.B_Sair->click();
+        };
+        ASSERT_TRUE(select(kCompany));
+        list->btnAltera->click();
+        answers.clear();
+        messages = shown;
+    }
+    static PropertyRow& gridRow(editor::TabFaturamento& tab, const char* name)
+    {
+        PropertyRow* row = tab.DBVerticalGrid_Faturamento->row(QString::fromLatin1(name));
+        if (!row) throw std::logic_error(std::string("no grid row ") + name);
+        return *row;
+    }
+    static QVariant value(TF_ParametrosVendaDetalhe& e, const char* column)
+    {
+        return e.MainTable->fieldByName(QString::fromLatin1(column)).value();
+    }
+    // Types over the text of an edit and tabs out of it.
+    static void typeAndLeave(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+        else QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+};
+
+}  // namespace
+
+// A row under a switch is typed only while the switch is on: turning it off empties it (or
+// says "Não"), turning the billing-date control on starts it ten days back when empty.
+TEST_F(BillingTabTest, ChildRowsFollowTheirSwitch)
+{
+    const QDateTime tenDaysBack(session::localNow().date().addDays(-10), QTime(0, 0));
+    const struct {
+        const char* name;
+        const char* assignments;
+        const char* switchColumn;
+        const char* child;
+        bool readOnlyBefore;
+        bool readOnlyAfter;
+        QVariant after;  // the child's value after the click
+    } cases[] = {
+        {"pending stubs off", "IMPRIME_CANHOTO_PENDENTE_FAT = 1, CANHOTO_PENDENTE_DIAS = 10", "IMPRIME_CANHOTO_PENDENTE_FAT",
+         "CANHOTO_PENDENTE_DIAS", false, true, QVariant()},
+        {"pending stubs on", "IMPRIME_CANHOTO_PENDENTE_FAT = 0, CANHOTO_PENDENTE_DIAS = NULL", "IMPRIME_CANHOTO_PENDENTE_FAT",
+         "CANHOTO_PENDENTE_DIAS", true, false, QVariant()},
+        {"billing date on, empty", "ATIVAR_CONTROLE_DT_FATURAMENTO = 0, DATA_INICIO_CONTROLE_FAT = NULL", "ATIVAR_CONTROLE_DT_FATURAMENTO",
+         "DATA_INICIO_CONTROLE_FAT", true, false, tenDaysBack},
+        {"billing date on, dated", "ATIVAR_CONTROLE_DT_FATURAMENTO = 0, DATA_INICIO_CONTROLE_FAT = NULL", "ATIVAR_CONTROLE_DT_FATURAMENTO",
+         "DATA_INICIO_CONTROLE_FAT", true, false, QDateTime(QDate(2025, 2, 1), QTime(0, 0))},
+        {"billing date off", "ATIVAR_CONTROLE_DT_FATURAMENTO = 1", "ATIVAR_CONTROLE_DT_FATURAMENTO", "DATA_INICIO_CONTROLE_FAT", false, true,
+         QVariant()},
+        {"quota off", "UTILIZA_FATURAMENTO_COTA = 1, NAO_UTILIZA_CONTA_ESPECPADRAO = 1", "UTILIZA_FATURAMENTO_COTA",
+         "NAO_UTILIZA_CONTA_ESPECPADRAO", false, true, 0},
+        {"quota on", "UTILIZA_FATURAMENTO_COTA = 0, NAO_UTILIZA_CONTA_ESPECPADRAO = 0", "UTILIZA_FATURAMENTO_COTA",
+         "NAO_UTILIZA_CONTA_ESPECPADRAO", true, false, 0},
+        {"quota days off", "COTA_FATURAMENTO_ATE = 1, COTA_QUANTIDADE_DIAS = 3", "COTA_FATURAMENTO_ATE", "COTA_QUANTIDADE_DIAS", false, true,
+         QVariant()},
+        {"quota days on", "COTA_FATURAMENTO_ATE = 0, COTA_QUANTIDADE_DIAS = 3", "COTA_FATURAMENTO_ATE", "COTA_QUANTIDADE_DIAS", true, false,
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool readOnlyBefore = false, readOnlyAfter = false, editorReadOnly = false;
+        QVariant loaded, after;
+        onBillingTab(QString::fromLatin1(c.assignments), [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+            // A start date of the control's own: kept when it is turned on.
+            if (QByteArray(c.name) == "billing date on, dated") e.MainTable->fieldByName(QString::fromLatin1(c.child)).setValue(c.after);
+            PropertyRow& child = gridRow(tab, c.child);
+            readOnlyBefore = child.isReadOnly();
+            loaded = value(e, c.child);
+            gridRow(tab, c.switchColumn).editorAs<platform::ui::DBCheckBox>()->click();
+            readOnlyAfter = child.isReadOnly();
+            editorReadOnly = child.dataControl()->isDataReadOnly();
+            after = value(e, c.child);
+        });
+        EXPECT_EQ(readOnlyBefore, c.readOnlyBefore);
+        EXPECT_EQ(readOnlyAfter, c.readOnlyAfter);
+        EXPECT_EQ(editorReadOnly, c.readOnlyAfter);
+        if (c.after.isNull()) EXPECT_TRUE(after.isNull()) << after.toString().toStdString();
+        else if (c.after.metaType().id() == QMetaType::QDateTime) EXPECT_EQ(after.toDateTime(), c.after.toDateTime());
+        else EXPECT_EQ(after.toInt(), c.after.toInt());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        messages.clear();
+    }
+}
+
+// Loading a row shows its rows under a switch as they are stored: nothing is cleared.
+TEST_F(BillingTabTest, LoadingARowChangesNothingUnderTheSwitches)
+{
+    QVariant days, quota;
+    bool daysReadOnly = false, modified = true;
+    onBillingTab(QStringLiteral("IMPRIME_CANHOTO_PENDENTE_FAT = 0, CANHOTO_PENDENTE_DIAS = 12, COTA_FATURAMENTO_ATE = 0, COTA_QUANTIDADE_DIAS = 4"),
+                 [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+                     days = value(e, "CANHOTO_PENDENTE_DIAS");
+                     quota = value(e, "COTA_QUANTIDADE_DIAS");
+                     daysReadOnly = gridRow(tab, "CANHOTO_PENDENTE_DIAS").isReadOnly();
+                     modified = e.MainTable->isModified();
+                 });
+    EXPECT_EQ(days.toInt(), 12);
+    EXPECT_EQ(quota.toInt(), 4);
+    EXPECT_TRUE(daysReadOnly);
+    EXPECT_FALSE(modified);
+}
+
+// "SEMPRE Informar manualmente" stays only when the suite invoices by method M.
+TEST_F(BillingTabTest, ManualDepartureTimeNeedsInvoicingMethodM)
+{
+    const struct {
+        const char* method;
+        int expected;
+        QStringList messages;
+    } cases[] = {{"METODO_M", 1, {}}, {"METODO_N", 0, {kExitHourMessage}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        asSuiteOwner(QStringLiteral("UPDATE KORVA.CONFIG_KORVA SET CALCULO_FATURAMENTO = '%1'").arg(QLatin1String(c.method)));
+        QVariant after;
+        int shown = -1;
+        onBillingTab(QStringLiteral("HORA_SAIDA_FATURAMENTO = 0"), [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+            auto* radio = gridRow(tab, "HORA_SAIDA_FATURAMENTO").editorAs<platform::ui::DBRadioGroup>();
+            radio->button(1)->click();
+            after = value(e, "HORA_SAIDA_FATURAMENTO");
+            shown = radio->itemIndex();
+        });
+        EXPECT_EQ(after.toInt(), c.expected);
+        EXPECT_EQ(shown, c.expected);
+        EXPECT_EQ(messages, c.messages);
+        messages.clear();
+    }
+}
+
+// A look-up cell refuses an unknown text with its message once per entry, finds a known one
+// in any letter case and takes its key.
+TEST_F(BillingTabTest, LookupCellsRefuseAnUnknownTextOncePerEntry)
+{
+    const struct {
+        const char* cell;
+        const char* stored;
+        const char* unknown;
+        const char* known;
+        QString message;
+        QVariant key;
+        QString shown;
+    } cases[] = {
+        {"DESCRICAO_TERMO_COMPROMISSO", "ID_DOCUMENTO_TERMO_COMPROMISSO", "termo que nao existe", "romaneio de carga",
+         u("Termo Compromisso não cadastrado !"), 2, u("Romaneio de Carga")},
+        {"CODIGO_ESPECIE_MEIA_NOTA", "ESPECIE_TITULO_MEIA_NOTA", "zz", "dp", u("Espécie Titulo não cadastrado !"), 1,
+         QStringLiteral("DP")},
+        {"DESCRICAO_ESPECIE_COBRANCA", "ESPECIE_COBRANCA_MEIA_NOTA", "nenhuma", "pix", u("Espécie Cobrança não cadastrado !"), 5,
+         QStringLiteral("PIX")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        QStringList afterFirst, afterSecond, afterThird;
+        QVariant keyAfterUnknown, key;
+        QString shown;
+        bool focusKept = false;
+        onBillingTab({}, [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+            QWidget* cell = gridRow(tab, c.cell).editor();
+            typeAndLeave(cell, QString::fromLatin1(c.unknown));
+            afterFirst = messages;
+            focusKept = cell->hasFocus();
+            keyAfterUnknown = value(e, c.stored);
+            QTest::keyClick(cell, Qt::Key_Tab);  // the same entry: no second message
+            afterSecond = messages;
+            typeAndLeave(cell, QString::fromLatin1(c.unknown) + QStringLiteral("x"));  // a new entry: checked again
+            afterThird = messages;
+            typeAndLeave(cell, QString::fromLatin1(c.known));
+            key = value(e, c.stored);
+            shown = value(e, c.cell).toString();
+        });
+        EXPECT_EQ(afterFirst, QStringList{c.message});
+        EXPECT_TRUE(focusKept);
+        EXPECT_TRUE(keyAfterUnknown.isNull());
+        EXPECT_EQ(afterSecond, QStringList{c.message});
+        EXPECT_EQ(afterThird, (QStringList{c.message, c.message}));
+        EXPECT_EQ(key.toInt(), c.key.toInt());
+        EXPECT_EQ(shown, c.shown);
+        messages.clear();
+    }
+}
+
+// An empty cell clears its key and descriptions.
+TEST_F(BillingTabTest, AnEmptiedLookupCellClearsItsKey)
+{
+    QVariant key, description;
+    onBillingTab({}, [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+        typeAndLeave(gridRow(tab, "CODIGO_ESPECIE_MEIA_NOTA").editor(), {});
+        key = value(e, "ESPECIE_TITULO_MEIA_NOTA");
+        description = value(e, "DESCRICAO_ESPECIE_MEIA_NOTA");
+    });
+    EXPECT_TRUE(key.isNull());
+    EXPECT_TRUE(description.isNull());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The button of "Termo Compromisso" offers the models that print a load list and takes the one picked.
+TEST_F(BillingTabTest, TheTermCellSearchOffersLoadListModels)
+{
+    QStringList offered;
+    search = [&](framework::TF_PesquisaGlobalXE& d) {
+        for (d.cdsMain->first(); !d.cdsMain->eof(); d.cdsMain->next()) offered << d.cdsMain->fieldByName(u("Descrição")).asString();
+        d.cdsMain->locate({u("Código")}, {2});
+        d.B_OK->click();
+    };
+    QVariant key, description;
+    onBillingTab({}, [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+        gridRow(tab, "DESCRICAO_TERMO_COMPROMISSO").button()->click();
+        key = value(e, "ID_DOCUMENTO_TERMO_COMPROMISSO");
+        description = value(e, "DESCRICAO_TERMO_COMPROMISSO");
+    });
+    EXPECT_EQ(offered, (QStringList{u("Termo de Compromisso de Carregamento"), u("Romaneio de Carga")}));
+    EXPECT_EQ(key.toInt(), 2);
+    EXPECT_EQ(description.toString(), u("Romaneio de Carga"));
+}
+
+// Leaving a series edit while the outgoing invoice has no series gives it "-".
+TEST_F(BillingTabTest, ABlankOutgoingSeriesBecomesADash)
+{
+    const struct {
+        const char* left;
+        const char* typed;
+    } cases[] = {{"SERIE", ""}, {"SERIE", "   "}, {"SERIE_NFSE", "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        QVariant series;
+        onBillingTab(QStringLiteral("SERIE = NULL"), [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+            QWidget* edit = e.controlOf(QString::fromLatin1(c.left));
+            tab.PageControl4->setCurrentWidget(tab.TabSheetEspecieSerie);
+            typeAndLeave(edit, QString::fromLatin1(c.typed));
+            series = value(e, "SERIE");
+        });
+        EXPECT_EQ(series.toString(), QStringLiteral("-"));
+    }
+}
+
+// A save refused for the quota days or the departure time shows the grid's row.
+TEST_F(BillingTabTest, RefusedSavesFocusTheBillingGridRow)
+{
+    const struct {
+        const char* assignments;
+        const char* method;
+        const char* row;
+    } cases[] = {{"COTA_FATURAMENTO_ATE = 1, COTA_QUANTIDADE_DIAS = 0", "METODO_M", "COTA_QUANTIDADE_DIAS"},
+                 {"COTA_FATURAMENTO_ATE = 0, HORA_SAIDA_FATURAMENTO = 1", "METODO_N", "HORA_SAIDA_FATURAMENTO"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        asSuiteOwner(QStringLiteral("UPDATE KORVA.CONFIG_KORVA SET CALCULO_FATURAMENTO = '%1'").arg(QLatin1String(c.method)));
+        asSuiteOwner(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = %2").arg(QLatin1String(c.assignments)).arg(kCompany));
+        list->btnLocaliza->click();
+        QString focusedRow;
+        QWidget* currentTab = nullptr;
+        QWidget* tabOfBilling = nullptr;
+        bool focusInGrid = false;
+        drive = [&](TF_ParametrosVendaDetalhe& e) {
+            tabOfBilling = e.tabFaturamento;
+            e.B_Grava->click();
+            currentTab = e.PageControl1->currentWidget();
+            if (PropertyRow* r = e.tabFaturamento->DBVerticalGrid_Faturamento->focusedRow()) focusedRow = r->name();
+            focusInGrid = e.tabFaturamento->DBVerticalGrid_Faturamento->isAncestorOf(QApplication::focusWidget());
+        };
+        ASSERT_TRUE(select(kCompany));
+        list->btnAltera->click();
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(currentTab, static_cast<QWidget*>(tabOfBilling));
+        EXPECT_EQ(focusedRow, QString::fromLatin1(c.row));
+        EXPECT_TRUE(focusInGrid);
+        messages.clear();
+    }
 }
 
 }  // namespace editor_test

@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/CodeLookupField.h"
 #include "platform/ui/DataControl.h"
+#include "platform/ui/PropertyGrid.h"
 
 #include <QFormLayout>
 #include <QWidget>
@@ -56,12 +57,27 @@ void setControlVisible(QWidget* control, bool visible)
     if (QWidget* label = captionOf(whole)) label->setVisible(visible);
 }
 
+void setControlReadOnly(QWidget* control, bool readOnly)
+{
+    if (!control) return;
+    for (QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+        if (auto* grid = qobject_cast<platform::ui::PropertyGrid*>(w)) {
+            if (platform::ui::PropertyRow* row = grid->rowOf(control)) {
+                row->setReadOnly(readOnly);
+                return;
+            }
+            break;
+        }
+    if (platform::ui::DataControl* data = platform::ui::DataControl::of(control)) data->setDataReadOnly(readOnly);
+    platform::ui::applyReadOnlyLook(control, readOnly, readOnly);
+}
+
 EnablingRules::EnablingRules(platform::data::DataSource* rowSource, std::function<QWidget*(const QString&)> controlOf, QObject* parent)
     : QObject(parent), source_(rowSource), controlOf_(std::move(controlOf))
 {
     if (!source_) return;
     connect(source_, &platform::data::DataSource::fieldChanged, this, [this](platform::data::Field* field) {
-        if (field) apply(field->name());
+        if (field) apply(field->name(), true);
     });
     connect(source_, &platform::data::DataSource::dataSetChanged, this, [this] { applyAll(); });
 }
@@ -80,18 +96,23 @@ void EnablingRules::start()
 void EnablingRules::applyAll()
 {
     if (!active_) return;
-    for (const EnablingRule& r : rules_) run(r);
+    for (const EnablingRule& r : rules_) run(r, false);
 }
 
 void EnablingRules::apply(const QString& column)
 {
+    apply(column, false);
+}
+
+void EnablingRules::apply(const QString& column, bool changed)
+{
     // Rules run only once the page they act on exists.
     if (!active_) return;
     for (const EnablingRule& r : rules_)
-        if (r.column.compare(column, Qt::CaseInsensitive) == 0) run(r);
+        if (r.column.compare(column, Qt::CaseInsensitive) == 0) run(r, changed);
 }
 
-void EnablingRules::run(const EnablingRule& rule)
+void EnablingRules::run(const EnablingRule& rule, bool changed)
 {
     platform::data::Query* row = source_ ? source_->dataSet() : nullptr;
     if (!row || !row->isActive()) return;
@@ -101,11 +122,15 @@ void EnablingRules::run(const EnablingRule& rule)
     const bool editing = row->state() == DataSetState::Edit || row->state() == DataSetState::Insert;
     for (const QString& target : rule.targets) {
         QWidget* control = controlOf_ ? controlOf_(target) : nullptr;
-        if (rule.effect == RuleEffect::Enable) setControlEnabled(control, on);
-        else setControlVisible(control, on);
-        if (!on && rule.clearWhenOff && editing)
+        switch (rule.effect) {
+        case RuleEffect::Enable: setControlEnabled(control, on); break;
+        case RuleEffect::Show: setControlVisible(control, on); break;
+        case RuleEffect::ReadOnly: setControlReadOnly(control, !on); break;
+        }
+        if (changed && editing && !on && rule.clearWhenOff)
             if (platform::data::Field* f = row->findField(target); f && !f->isNull()) f->clear();
     }
+    if (changed && editing && rule.changed) rule.changed(*row, on);
 }
 
 }  // namespace editor

@@ -19,18 +19,22 @@ class Query;
 namespace editor {
 
 enum class RuleEffect {
-    Enable,  // enabled with the window colour, or disabled with the button-face colour
-    Show,    // shown or hidden (with its caption label)
+    Enable,    // enabled with the window colour, or disabled with the button-face colour
+    Show,      // shown or hidden (with its caption label)
+    ReadOnly,  // editable, or read-only with grey text (a row of a property grid: its caption too)
 };
 
 struct EnablingRule {
     QString column;          // the column whose value decides
-    QStringList targets;     // the columns whose controls follow
+    QStringList targets;     // the columns whose controls follow (or object names of the tab's own controls)
     RuleEffect effect = RuleEffect::Enable;
     // When the targets are on; by default when the column holds 1.
     std::function<bool(const platform::data::Query& row)> when = {};
-    // Disabling also clears the targets' values while the row is being edited.
+    // When the column changes while the row is being edited (not when a row is loaded):
+    // turning the targets off also clears their values,
     bool clearWhenOff = false;
+    // and this runs after the targets followed (on: the rule's new state).
+    std::function<void(platform::data::Query& row, bool on)> changed = {};
 };
 
 class EnablingRules : public QObject {
@@ -47,11 +51,13 @@ public:
     void start();
     // Runs every rule on the row as it is (once started).
     void applyAll();
-    // Runs the rules decided by a column.
+    // Runs the rules decided by a column, as on a loaded row (nothing is changed).
     void apply(const QString& column);
 
 private:
-    void run(const EnablingRule& rule);
+    // changed: the column was just assigned (the rule may change the row), not loaded.
+    void apply(const QString& column, bool changed);
+    void run(const EnablingRule& rule, bool changed);
 
     platform::data::DataSource* source_;
     std::function<QWidget*(const QString&)> controlOf_;
@@ -64,5 +70,8 @@ private:
 void setControlEnabled(QWidget* control, bool enabled);
 // Shows or hides a control, with its caption label.
 void setControlVisible(QWidget* control, bool visible);
+// Makes a control editable or read-only with grey text; the editor of a property grid's row
+// makes its row so, caption included.
+void setControlReadOnly(QWidget* control, bool readOnly);
 
 }  // namespace editor

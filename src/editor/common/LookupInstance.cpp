@@ -25,21 +25,9 @@ bool isEmptyCode(const QVariant& value)
     return value.isNull() || value.toString().trimmed().isEmpty();
 }
 
-// Assigns only what differs, so that a look-up that changes nothing leaves a browsing
-// row browsing.
-void assign(Query& row, const QString& column, const QVariant& value)
-{
-    Field& field = row.fieldByName(column);
-    const QVariant converted = field.convert(value);
-    if (converted.isNull() && field.isNull()) return;
-    if (!converted.isNull() && !field.isNull() && field.value() == converted) return;
-    if (row.state() == platform::data::DataSetState::Browse) row.edit();
-    field.setValue(converted);
-}
-
 void clearTargets(const LookupInstance& instance, Query& row)
 {
-    for (const LookupWrite& w : instance.writes) assign(row, w.target, QVariant());
+    for (const LookupWrite& w : instance.writes) setRowValue(row, w.target, QVariant());
 }
 
 QVariant lookUp(const LookupInstance& instance, const QString& column, const QVariant& code)
@@ -56,7 +44,23 @@ bool entityIsActive(const LookupInstance& instance, const QVariant& code)
     return session::EntidadeAtiva(entity) != 0;
 }
 
+bool isAccepted(const LookupInstance& instance, const QVariant& code, bool found)
+{
+    if (instance.acceptedFrom.isEmpty()) return found;
+    return !session::BuscaValor(instance.acceptedFrom, instance.keyColumn, instance.keyColumn, code, instance.acceptedWhen).isNull();
+}
+
 }  // namespace
+
+void setRowValue(Query& row, const QString& column, const QVariant& value)
+{
+    Field& field = row.fieldByName(column);
+    const QVariant converted = field.convert(value);
+    if (converted.isNull() && field.isNull()) return;
+    if (!converted.isNull() && !field.isNull() && field.value() == converted) return;
+    if (row.state() == platform::data::DataSetState::Browse) row.edit();
+    field.setValue(converted);
+}
 
 LookupInstance defaultLookup(const parameters::Column& column)
 {
@@ -140,19 +144,24 @@ void runLookupExit(const LookupInstance& instance, Query& row)
     const bool found = !first.isNull();
     if (!found && !instance.notFoundMessage.isEmpty()) {
         platform::ui::showError(instance.notFoundMessage);
-        assign(row, instance.codeColumn, QVariant());
+        setRowValue(row, instance.codeColumn, QVariant());
         clearTargets(instance, row);
         throw platform::data::Abort();
     }
 
-    assign(row, instance.writes.first().target, first);
+    setRowValue(row, instance.writes.first().target, first);
     for (qsizetype i = 1; i < instance.writes.size(); ++i) {
         const LookupWrite& w = instance.writes.at(i);
-        assign(row, w.target, found ? lookUp(instance, w.source, code) : QVariant());
+        setRowValue(row, w.target, found ? lookUp(instance, w.source, code) : QVariant());
     }
 
     if (found && !first.toString().isEmpty() && !instance.entityColumn.isEmpty() && !entityIsActive(instance, code)) {
         platform::ui::showError(instance.inactiveEntityMessage);
+        throw platform::data::Abort();
+    }
+
+    if (!instance.refusedMessage.isEmpty() && !isAccepted(instance, code, found)) {
+        platform::ui::showError(instance.refusedMessage);
         throw platform::data::Abort();
     }
 }

@@ -58,6 +58,13 @@ struct LookupInstance {
     // focus in the edit.
     QString entityColumn{};
     QString inactiveEntityMessage{};
+    // Not empty: after the descriptions are written, a code that is not accepted shows this
+    // error and keeps the code and the focus in the edit. Accepted: found in acceptedFrom
+    // (a table, or tables joined, whose key column keyColumn is compared) under the
+    // condition acceptedWhen; without them, found by the look-up itself.
+    QString refusedMessage{};
+    QString acceptedFrom{};
+    QString acceptedWhen{};
 };
 
 // The instance a catalogue reference implies: search over its look-up table (key as
@@ -69,6 +76,10 @@ QString searchStatement(const LookupInstance& instance, const platform::data::Qu
 // A statement with the company in place of "{EMPRESA}": written as a whole number, or
 // NULL when the company is not one (a row whose company is not chosen yet lists nothing).
 QString withCompany(const QString& sql, const QVariant& company);
+
+// Assigns a look-up's result to a column of the row only when it differs, so that a
+// look-up that changes nothing leaves a browsing row browsing.
+void setRowValue(platform::data::Query& row, const QString& column, const QVariant& value);
 
 // The exit handler: reads the descriptions of the row's code and applies the instance's
 // policy. Throws platform::data::Abort (after its message) when the code is refused.

@@ -127,6 +127,7 @@ void TF_ParametrosVendaDetalhe::focusControl(const QString& tab, const QString& 
 void TF_ParametrosVendaDetalhe::focusGridRow(const QString& tab, const QString& grid, const QString& rowField)
 {
     // A vertical grid of the tab's own shows the column as a row; a generated page as a control.
+    if (EditorTab* columnTab = tabOf(rowField)) columnTab->ensureBuilt();
     if (auto* properties = findChild<platform::ui::PropertyGrid*>(grid))
         if (platform::ui::PropertyRow* row = properties->row(rowField)) {
             bringForward(properties);

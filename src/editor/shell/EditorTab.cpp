@@ -19,7 +19,10 @@ EditorTab::EditorTab(const QString& objectName, const QString& caption, TabHost&
     : QWidget(parent), host_(host), caption_(caption)
 {
     setObjectName(objectName);
-    rules_ = std::make_unique<EnablingRules>(host.rowSource(), [this](const QString& column) { return controlOf(column); });
+    rules_ = std::make_unique<EnablingRules>(host.rowSource(), [this](const QString& target) {
+        QWidget* control = controlOf(target);
+        return control ? control : findChild<QWidget*>(target);
+    });
 }
 
 EditorTab::~EditorTab() = default;

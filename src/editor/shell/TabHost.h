@@ -18,6 +18,13 @@ namespace editor {
 
 class PageBuilder;
 
+// Shared by every editor of the unit (not per window), kept from one showing to the next
+// until the show sequence resets them: the billing grid's "not found" message was shown
+// for the current edit ("S") or not ("N"); the products excepted from the shipping weight
+// confirmation.
+extern QString vExibiuMensagemValidacao;
+extern QString vExcecoesExpedicao;
+
 class TabHost {
 public:
     virtual ~TabHost() = default;
@@ -42,6 +49,11 @@ public:
     virtual QString shownText(const QString& column) = 0;
     // Brings a column's control forward (its tab, built if need be) and focuses it.
     virtual void focusColumn(const QString& column) = 0;
+    // The suite invoices by method M (the save rules ask the same).
+    virtual bool invoicingMethodM() = 0;
+    // This workstation's scale may address a cold room (1) or not (0): permite_enderecar_camara,
+    // read by the shipping tab at show time.
+    virtual int coldRoomAddressing() const = 0;
 
     // The row's company.
     QVariant company() { return rowValue(QStringLiteral("CODIGO_EMPRESA")); }

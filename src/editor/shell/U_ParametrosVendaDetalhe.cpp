@@ -206,6 +206,11 @@ void TF_ParametrosVendaDetalhe::attachLookup(platform::ui::CodeLookupField& f, c
 
 // ---- helpers ----
 
+int TF_ParametrosVendaDetalhe::coldRoomAddressing() const
+{
+    return tabExpedicao->permite_enderecar_camara;
+}
+
 bool TF_ParametrosVendaDetalhe::isInsert() const
 {
     return MainTable && MainTable->state() == DataSetState::Insert;

@@ -50,12 +50,6 @@ class TabCertificadoInspecao;
 class TabDevolucao;
 class TabIntegracao;
 
-// Shared by every editor of the unit (not per window): the billing grid's "not found"
-// message was shown for the current edit ("S") or not ("N"); the products excepted from
-// the shipping weight confirmation.
-extern QString vExibiuMensagemValidacao;
-extern QString vExcecoesExpedicao;
-
 // Hands the list window the factory of this editor.
 void registerEditor();
 
@@ -124,6 +118,8 @@ public:
     int unifiedChart() const override { return plano_contas_unificado; }
     QString shownText(const QString& column) override;
     void focusColumn(const QString& column) override;
+    bool invoicingMethodM() override { return SaveContext::invoicingMethodM(); }
+    int coldRoomAddressing() const override;
 
     // ---- SaveContext ----
     void showMessage(parameters::MessageType type, const QString& text, const QString& caption = {}) override;

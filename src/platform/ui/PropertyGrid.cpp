@@ -145,7 +145,7 @@ PropertyGrid::PropertyGrid(QWidget* parent) : QTreeWidget(parent)
         emit focusedRowChanged(r);
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        PropertyRow* r = rowOfWidget(now);
+        PropertyRow* r = rowOf(now);
         if (r && currentItem() != r->item_) setCurrentItem(r->item_);
     });
 }
@@ -328,7 +328,7 @@ PropertyRow* PropertyGrid::rowOfItem(const QTreeWidgetItem* item) const
     return item ? byItem_.value(item, nullptr) : nullptr;
 }
 
-PropertyRow* PropertyGrid::rowOfWidget(QWidget* w) const
+PropertyRow* PropertyGrid::rowOf(QWidget* w) const
 {
     if (!w || !isAncestorOf(w)) return nullptr;
     for (PropertyRow* r : rows_)
@@ -374,7 +374,7 @@ bool PropertyGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3 &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-        if (PropertyRow* r = rowOfWidget(static_cast<QWidget*>(watched)); r && r->button_) {
+        if (PropertyRow* r = rowOf(static_cast<QWidget*>(watched)); r && r->button_) {
             r->clickButton();
             return true;
         }

@@ -131,6 +131,8 @@ public:
                             PropertyRow* parent = nullptr);
 
     PropertyRow* row(const QString& name) const;
+    // The row whose value cell holds the widget (its editor or a part of it), or nullptr.
+    PropertyRow* rowOf(QWidget* w) const;
     const QList<PropertyRow*>& rows() const { return rows_; }
 
     PropertyRow* focusedRow() const;
@@ -152,7 +154,6 @@ private:
     PropertyRow* addRow(const QString& name, const QString& caption, PropertyEditor kind, const QString& field,
                         PropertyRow* parent, QWidget* editor);
     PropertyRow* rowOfItem(const QTreeWidgetItem* item) const;
-    PropertyRow* rowOfWidget(QWidget* w) const;
     void updateRowHeight(PropertyRow* row);
     bool focusIsInside() const;
     void focusEditor(PropertyRow* row);

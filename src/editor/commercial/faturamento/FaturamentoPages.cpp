@@ -5,9 +5,9 @@
 #include "editor/common/PageForm.h"
 #include "editor/shell/PageBuilder.h"
 #include "editor/shell/TabHost.h"
-#include "parameters/ColumnCatalogue.h"
 #include "platform/data/Text.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/PropertyGrid.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -74,20 +74,17 @@ void TabFaturamento::buildPage(PageBuilder& builder)
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter);
 
-    auto* grid = new QWidget(splitter);
-    grid->setObjectName(QStringLiteral("PanelGridFaturamento"));
-    QSet<QString> grouped;
-    for (const parameters::Column& c : parameters::columns())
-        if (c.tab == this->caption() && !c.group.isEmpty()) grouped.insert(c.name);
-    builder.fill(grid, this->caption(), grouped);
-    splitter->addWidget(grid);
+    buildBillingGrid(splitter);
+    splitter->addWidget(DBVerticalGrid_Faturamento);
 
     PageControl4 = new QTabWidget(splitter);
     PageControl4->setObjectName(QStringLiteral("PageControl4"));
     PageControl4->setUsesScrollButtons(true);
     splitter->addWidget(PageControl4);
+    // The grid takes the larger part; the user may move the divider.
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({480, 320});
 
     buildSpeciesAndSeries(builder);
     buildCancellation(builder);

@@ -1,25 +1,58 @@
 #include "editor/commercial/faturamento/TabFaturamento.h"
 
+#include "editor/commercial/faturamento/FaturamentoLookups.h"
 #include "editor/common/PostingAccount.h"
 #include "editor/shell/TabHost.h"
+#include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/Text.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/PropertyGrid.h"
 
 #include <QTabWidget>
 
 namespace editor {
 
+using platform::data::DataSource;
+using platform::data::Query;
 using platform::data::u;
 
 TabFaturamento::TabFaturamento(TabHost& host, QWidget* parent)
     : EditorTab(QStringLiteral("TabSheetFaturamento"), QStringLiteral("Faturamento"), host, parent)
 {
+    platform::data::Connection* c = &host.connection();
+    Qr_TipoCarga = new Query(c, this);
+    Qr_TipoCarga->setObjectName(QStringLiteral("Qr_TipoCarga"));
+    Qr_TipoCarga->setSql(u("SELECT codigo \"Código\", descricao \"Descrição\"\n"
+                           "  FROM korva_fis.v_tipo_carga\n"
+                           " ORDER BY codigo"));
+    DS_TipoCarga = new DataSource(Qr_TipoCarga, this);
+    Qr_ProdutoPredominante = new Query(c, this);
+    Qr_ProdutoPredominante->setObjectName(QStringLiteral("Qr_ProdutoPredominante"));
+    Qr_ProdutoPredominante->setSql(u("SELECT codigo_produto \"Código\", descricao \"Descrição\", sequencial_produto\n"
+                                     "  FROM korva_ven.v_produto\n"
+                                     " WHERE ativo = 'D'\n"
+                                     " ORDER BY descricao"));
+    DS_ProdutoPredominante = new DataSource(Qr_ProdutoPredominante, this);
+}
+
+const QVector<LookupInstance>& TabFaturamento::lookups() const
+{
+    return faturamentoLookups();
 }
 
 void TabFaturamento::showStep(int step)
 {
     switch (step) {
+    // The grid rows under a switch, as the row is loaded.
+    case 18: rules().apply(QStringLiteral("UTILIZA_FATURAMENTO_COTA")); break;
+    case 31:
+        if (host_.isEdit()) rules().apply(QStringLiteral("IMPRIME_CANHOTO_PENDENTE_FAT"));
+        break;
+    case 33:
+        if (host_.isEdit()) rules().apply(QStringLiteral("COTA_FATURAMENTO_ATE"));
+        break;
+    case 45: rules().apply(QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO")); break;
     case 26:
         if (isBuilt()) selectFirstPages();
         break;
@@ -46,16 +79,22 @@ bool TabFaturamento::saveStep(int step)
                                QStringLiteral("Faturamento -> Fundeinfra"));
 }
 
+void TabFaturamento::tabChanged(bool current)
+{
+    Qr_TipoCarga->close();
+    Qr_ProdutoPredominante->close();
+    if (!current) return;
+    Qr_TipoCarga->open();
+    Qr_ProdutoPredominante->open();
+    for (const char* category : {"CategoriaParametrosFaturamento", "CategoriaProdutoPredominante"})
+        DBVerticalGrid_Faturamento->row(QString::fromLatin1(category))->setExpanded(true);
+}
+
 QString TabFaturamento::danfeText()
 {
     if (isBuilt())
         if (auto* memo = qobject_cast<platform::ui::DBMemo*>(controlOf(QStringLiteral("DADOS_ADICIONAIS_DANFE")))) return memo->toPlainText();
     return host_.rowValue(QStringLiteral("DADOS_ADICIONAIS_DANFE")).toString();
-}
-
-void TabFaturamento::pageBuilt()
-{
-    selectFirstPages();
 }
 
 void TabFaturamento::selectFirstPages()

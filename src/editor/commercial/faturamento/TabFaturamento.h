@@ -15,6 +15,15 @@
 
 class QTabWidget;
 
+namespace platform::data {
+class DataSource;
+class Query;
+}  // namespace platform::data
+
+namespace platform::ui {
+class PropertyGrid;
+}
+
 namespace editor {
 
 class TabFaturamento : public EditorTab {
@@ -25,12 +34,21 @@ public:
 
     void showStep(int step) override;
     bool saveStep(int step) override;
+    void tabChanged(bool current) override;
+    const QVector<LookupInstance>& lookups() const override;
 
     // The whole text of the DANFE additional-data memo mmDados (the row's value while the
     // page is not built: the memo shows nothing else).
     QString danfeText();
 
+    // The look-up lists of the billing grid, open while the tab is the current one.
+    platform::data::Query* Qr_TipoCarga = nullptr;
+    platform::data::DataSource* DS_TipoCarga = nullptr;
+    platform::data::Query* Qr_ProdutoPredominante = nullptr;
+    platform::data::DataSource* DS_ProdutoPredominante = nullptr;
+
     // The page's own widgets (null until the page is built).
+    platform::ui::PropertyGrid* DBVerticalGrid_Faturamento = nullptr;
     QTabWidget* PageControl4 = nullptr;
     QWidget* TabSheetEspecieSerie = nullptr;
     QWidget* TabSheetCancelamentoNota = nullptr;
@@ -48,8 +66,13 @@ public:
     QWidget* TabSheetNFeDownloadXML = nullptr;
     QTabWidget* PageControlFreteFaturamento = nullptr;
 
+    // ---- handlers ----
     // A page of PageControl4 became the current one: what that page does then.
     void PageControl4Change();
+    // "Hora de Saída Romaneio" chosen: typed by hand only when the suite invoices by method M.
+    void HoraSaidaFaturamentoChange();
+    // A series edit left: the outgoing invoice's series is "-" when none is typed.
+    void SerieExit();
     // What a page of PageControl4 does each time it becomes the current one.
     void onPageShown(QWidget* page, std::function<void()> handler) { pageShown_.insert(page, std::move(handler)); }
 
@@ -58,6 +81,7 @@ protected:
     void pageBuilt() override;
 
 private:
+    void buildBillingGrid(QWidget* parent);
     QWidget* addPage(QTabWidget* pages, const char* name, const QString& caption);
     // A page whose columns the builder generates from the catalogue group of that path.
     QWidget* addGeneratedPage(QTabWidget* pages, const char* name, const QString& caption, const QStringList& groupPath);
