@@ -438,6 +438,10 @@ private:
         r[QStringLiteral("VISUALIZAR_TIPO_AGENTE")] = 1;
         // A new-looking billing environment: the head office issues in production, the others in test.
         r[QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE")] = co.head ? 1 : 2;
+        // Service notes print on paper only from electronic invoices in production.
+        if (!on("UTILIZA_NFE") || !co.head) r[QStringLiteral("IMPRIME_NOTA_AVULSA_PAPEL")] = 0;
+        // A cancelled invoice's goods come back either by a physical reception or automatically.
+        if (on("EXIGE_RECEPCAO_CANCELAMENTO")) r[QStringLiteral("REALIZA_RECEPCAO_AUTO")] = 0;
     }
 
     Group& g_;

@@ -5,12 +5,15 @@
 #include "EditorFixture.h"
 
 #include "editor/commercial/faturamento/TabFaturamento.h"
+#include "editor/common/CompanyList.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/PropertyGrid.h"
 
 #include "platform/ui/DBControls.h"
 #include "session/Interaction.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -50,7 +53,8 @@ TEST_F(EditorTest, BillingTabPictures)
                 }
         }
     };
-    ASSERT_TRUE(select(kCompany));
+    // The head office: electronic invoices in production, with authorisations.
+    ASSERT_TRUE(select(1));
     list->btnAltera->click();
 
     EXPECT_EQ(pages, (QStringList{u("Espécie / Série Notas Fiscais"), QStringLiteral("Cancelamento Nota"), u("Arquivo Expedição"),
@@ -356,6 +360,291 @@ TEST_F(BillingTabTest, RefusedSavesFocusTheBillingGridRow)
         EXPECT_TRUE(focusInGrid);
         messages.clear();
     }
+}
+
+}  // namespace editor_test
+
+namespace editor_test {
+
+// "Exige Recepção Física ..." and "Realiza retorno automático ..." exclude each other; the
+// destination is chosen only for the automatic return and goes when it is turned off.
+TEST_F(BillingTabTest, CancellationReturnsExcludeEachOther)
+{
+    const struct {
+        const char* name;
+        const char* assignments;
+        const char* clicked;
+        bool automaticEnabled, physicalEnabled, destinationEnabled;  // after the click
+        int automatic;
+        bool destinationKept;
+    } cases[] = {
+        {"physical on", "EXIGE_RECEPCAO_CANCELAMENTO = 0, REALIZA_RECEPCAO_AUTO = 0", "EXIGE_RECEPCAO_CANCELAMENTO", false, true, false, 0, false},
+        {"automatic on", "EXIGE_RECEPCAO_CANCELAMENTO = 0, REALIZA_RECEPCAO_AUTO = 0", "REALIZA_RECEPCAO_AUTO", true, false, true, 1, true},
+        {"automatic off", "EXIGE_RECEPCAO_CANCELAMENTO = 0, REALIZA_RECEPCAO_AUTO = 1", "REALIZA_RECEPCAO_AUTO", true, true, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool automaticEnabled = false, physicalEnabled = false, destinationEnabled = false, buttonEnabled = false;
+        QVariant automatic, id, code, description;
+        onBillingTab(QString::fromLatin1(c.assignments) + QStringLiteral(", ID_DESTINO_RECEPCAO = 1"),
+                     [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+                         tab.PageControl4->setCurrentWidget(tab.TabSheetCancelamentoNota);
+                         qobject_cast<QCheckBox*>(e.controlOf(QString::fromLatin1(c.clicked)))->click();
+                         automaticEnabled = e.controlOf(QStringLiteral("REALIZA_RECEPCAO_AUTO"))->isEnabled();
+                         physicalEnabled = e.controlOf(QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO"))->isEnabled();
+                         QWidget* destination = e.controlOf(QStringLiteral("ID_DESTINO_RECEPCAO"));
+                         destinationEnabled = destination->isEnabled();
+                         buttonEnabled = e.findChild<QToolButton*>(QStringLiteral("btn_ID_DESTINO_RECEPCAO"))->isEnabled();
+                         automatic = value(e, "REALIZA_RECEPCAO_AUTO");
+                         id = value(e, "ID_DESTINO_RECEPCAO");
+                         code = value(e, "CODIGO_DESTINO");
+                         description = value(e, "DESC_DESTINO_RECEP");
+                     });
+        EXPECT_EQ(automaticEnabled, c.automaticEnabled);
+        EXPECT_EQ(physicalEnabled, c.physicalEnabled);
+        EXPECT_EQ(destinationEnabled, c.destinationEnabled);
+        EXPECT_EQ(buttonEnabled, c.destinationEnabled);
+        EXPECT_EQ(automatic.toInt(), c.automatic);
+        EXPECT_EQ(!id.isNull(), c.destinationKept);
+        EXPECT_EQ(!code.isNull(), c.destinationKept);
+        EXPECT_EQ(!description.isNull(), c.destinationKept);
+    }
+}
+
+// The transmission settings follow "Nota Fiscal Eletrônica"; the service note printed on a
+// form only from an electronic invoice in production, unchecked otherwise.
+TEST_F(BillingTabTest, ServiceNoteFormFollowsTheElectronicInvoiceInProduction)
+{
+    const struct {
+        const char* name;
+        const char* assignments;
+        const char* action;  // "nfe": the box is clicked; "production": "1 - Produção" is chosen; "": nothing
+        bool groupEnabled, formEnabled;
+        int form;
+    } cases[] = {
+        {"production loaded", "UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1, IMPRIME_NOTA_AVULSA_PAPEL = 1", "", true, true, 1},
+        {"test environment loaded", "UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 2, IMPRIME_NOTA_AVULSA_PAPEL = 1", "", true, false, 0},
+        {"production chosen", "UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 2, IMPRIME_NOTA_AVULSA_PAPEL = 0", "production", true, true, 0},
+        {"invoice turned off", "UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1, IMPRIME_NOTA_AVULSA_PAPEL = 1", "nfe", false, false, 0},
+        {"invoice turned on", "UTILIZA_NFE = 0, IDENTIFICACAO_AMBIENTE_NFE = 1, IMPRIME_NOTA_AVULSA_PAPEL = 0", "nfe", true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool groupEnabled = false, formEnabled = false;
+        QVariant form;
+        onBillingTab(QString::fromLatin1(c.assignments), [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+            tab.PageControl4->setCurrentWidget(tab.TabSheetNFe);
+            const QByteArray action(c.action);
+            if (action == "nfe") qobject_cast<QCheckBox*>(e.controlOf(QStringLiteral("UTILIZA_NFE")))->click();
+            if (action == "production")
+                qobject_cast<platform::ui::DBRadioGroup*>(e.controlOf(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE")))->button(0)->click();
+            groupEnabled = tab.findChild<QWidget*>(QStringLiteral("GroupBoxNFe"))->isEnabled();
+            QWidget* box = e.controlOf(QStringLiteral("IMPRIME_NOTA_AVULSA_PAPEL"));
+            formEnabled = box->isEnabled() && box->isEnabledTo(box->window());
+            form = value(e, "IMPRIME_NOTA_AVULSA_PAPEL");
+        });
+        EXPECT_EQ(groupEnabled, c.groupEnabled);
+        EXPECT_EQ(formEnabled, c.formEnabled);
+        EXPECT_EQ(form.toInt(), c.form);
+    }
+}
+
+// Choosing the Korva issuer asks first: No keeps "2 - Sefaz" and the choice open, Yes makes it
+// final; a stored production environment or Korva issuer cannot be changed.
+TEST_F(BillingTabTest, TheKorvaIssuerIsFinalOnceConfirmed)
+{
+    const QString question = u("Uma vez escolhido Emissor Korva, não será possível voltar para Emissor Sefaz.\rDeseja Continuar?");
+    const struct {
+        const char* name;
+        const char* assignments;
+        QList<int> answers;
+        int issuer;
+        int shown;
+        bool issuerEnabled, environmentEnabled;
+        QStringList messages;
+    } cases[] = {
+        {"no", "TIPO_EMISSOR = 2, IDENTIFICACAO_AMBIENTE_NFE = 2", {platform::ui::mrNo}, 2, 1, true, true, {question}},
+        {"yes", "TIPO_EMISSOR = 2, IDENTIFICACAO_AMBIENTE_NFE = 2", {platform::ui::mrYes}, 1, 0, false, true, {question}},
+        {"stored", "TIPO_EMISSOR = 1, IDENTIFICACAO_AMBIENTE_NFE = 1", {}, 1, 0, false, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QVariant issuer;
+        int shown = -1;
+        bool issuerEnabled = false, environmentEnabled = false;
+        onBillingTab(QStringLiteral("UTILIZA_NFE = 1, ") + QString::fromLatin1(c.assignments),
+                     [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+                         tab.PageControl4->setCurrentWidget(tab.TabSheetNFe);
+                         auto* radio = qobject_cast<platform::ui::DBRadioGroup*>(e.controlOf(QStringLiteral("TIPO_EMISSOR")));
+                         answers = c.answers;
+                         if (!c.answers.isEmpty()) radio->button(0)->click();
+                         issuer = value(e, "TIPO_EMISSOR");
+                         shown = radio->itemIndex();
+                         issuerEnabled = radio->isEnabled();
+                         environmentEnabled = e.controlOf(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE"))->isEnabled();
+                         EXPECT_TRUE(answers.isEmpty());
+                     });
+        EXPECT_EQ(issuer.toInt(), c.issuer);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(issuerEnabled, c.issuerEnabled);
+        EXPECT_EQ(environmentEnabled, c.environmentEnabled);
+        EXPECT_EQ(messages, c.messages);
+        messages.clear();
+    }
+}
+
+namespace {
+
+struct Authorisation {
+    QVariant number, start, first, last;
+};
+
+}  // namespace
+
+// A contingency authorisation is typed in the list and stored when posted: the checks in
+// their order, the quantity of its range; refused, it stays being typed.
+TEST_F(BillingTabTest, ContingencyAuthorisationsAreCheckedInOrder)
+{
+    const QDate start(2025, 3, 1);
+    const struct {
+        const char* name;
+        Authorisation typed;
+        QString message;  // empty: stored
+        int quantity;
+    } cases[] = {
+        {"a range of fifty", {u("AUT-1"), start, 1000, 1049}, {}, 50},
+        {"no number", {{}, {}, {}, {}}, u("É necessário informar o Número de Autorização"), 0},
+        {"no start", {u("AUT-2"), {}, {}, {}}, u("É necessário informar a Data Início"), 0},
+        {"no first number", {u("AUT-2"), start, {}, {}}, u("É necessário informar o Número Inicial"), 0},
+        {"no last number", {u("AUT-2"), start, 1000, {}}, u("É necessário informar o Número Final"), 0},
+        {"equal numbers", {u("AUT-2"), start, 1000, 1000}, u("O Número Inicial deve ser menor que o Número Final"), 0},
+        {"inverted numbers", {u("AUT-2"), start, 1049, 1000}, u("O Número Inicial deve ser menor que o Número Final"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS_NFE_CONTINGENCIA WHERE CODIGO_EMPRESA = 2")).toInt();
+        bool readOnlyBefore = false, readOnlyTyping = true, readOnlyAfter = false;
+        DataSetState stateAfter = DataSetState::Inactive;
+        QString expired;
+        onBillingTab({}, [&](TF_ParametrosVendaDetalhe&, editor::TabFaturamento& tab) {
+            tab.PageControl4->setCurrentWidget(tab.TabSheetNFe);
+            tab.PageControlNFe->setCurrentWidget(tab.TabSheetNFeContingencia);
+            readOnlyBefore = tab.cxGridContingencia->isReadOnly();
+            tab.btnAdicionaContingencia->click();
+            readOnlyTyping = tab.cxGridContingencia->isReadOnly();
+            Query& q = *tab.nfeContingencia->query();
+            expired = q.fieldByName(QStringLiteral("DESCRICAO_VENCIDO")).asString();
+            q.fieldByName(QStringLiteral("NUMERO_AUTORIZACAO")).setValue(c.typed.number);
+            q.fieldByName(QStringLiteral("DATA_INICIO")).setValue(c.typed.start);
+            q.fieldByName(QStringLiteral("NUMERO_INICIAL")).setValue(c.typed.first);
+            q.fieldByName(QStringLiteral("NUMERO_FINAL")).setValue(c.typed.last);
+            tab.btnAdicionaContingencia->click();
+            stateAfter = q.state();
+            readOnlyAfter = tab.cxGridContingencia->isReadOnly();
+        });
+        const int after = scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS_NFE_CONTINGENCIA WHERE CODIGO_EMPRESA = 2")).toInt();
+        EXPECT_TRUE(readOnlyBefore);
+        EXPECT_FALSE(readOnlyTyping);
+        EXPECT_EQ(expired, u("Não"));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(after, before + 1);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT QUANTIDADE FROM KORVA_VEN.PARAMETROS_NFE_CONTINGENCIA WHERE NUMERO_AUTORIZACAO = 'AUT-1'")).toInt(),
+                      c.quantity);
+            EXPECT_EQ(stateAfter, DataSetState::Browse);
+            EXPECT_TRUE(readOnlyAfter);
+        } else {
+            EXPECT_EQ(messages, QStringList{c.message});
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(stateAfter, DataSetState::Insert);
+            EXPECT_FALSE(readOnlyAfter);
+        }
+        messages.clear();
+    }
+}
+
+// The save posts an authorisation still being typed; "Excl&ui" removes one after the question.
+TEST_F(BillingTabTest, ContingencyAuthorisationsAreStoredBySaveAndRemovedOnYes)
+{
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS_NFE_CONTINGENCIA WHERE CODIGO_EMPRESA = 1");
+    const int before = scalar(count).toInt();
+    drive = [&](TF_ParametrosVendaDetalhe& e) {
+        editor::TabFaturamento& tab = *e.tabFaturamento;
+        e.PageControl1->setCurrentWidget(&tab);
+        tab.PageControl4->setCurrentWidget(tab.TabSheetNFe);
+        tab.PageControlNFe->setCurrentWidget(tab.TabSheetNFeContingencia);
+        tab.btnAdicionaContingencia->click();
+        Query& q = *tab.nfeContingencia->query();
+        q.fieldByName(QStringLiteral("NUMERO_AUTORIZACAO")).setValue(QStringLiteral("AUT-SAVE"));
+        q.fieldByName(QStringLiteral("DATA_INICIO")).setValue(QDate(2025, 5, 2));
+        q.fieldByName(QStringLiteral("NUMERO_INICIAL")).setValue(1);
+        q.fieldByName(QStringLiteral("NUMERO_FINAL")).setValue(10);
+        e.B_Grava->click();
+    };
+    ASSERT_TRUE(select(1));
+    list->btnAltera->click();
+    EXPECT_EQ(scalar(count).toInt(), before + 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT QUANTIDADE FROM KORVA_VEN.PARAMETROS_NFE_CONTINGENCIA WHERE NUMERO_AUTORIZACAO = 'AUT-SAVE'")).toInt(), 10);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+
+    for (const int answer : {int(platform::ui::mrNo), int(platform::ui::mrYes)}) {
+        SCOPED_TRACE(answer);
+        const int stored = scalar(count).toInt();
+        drive = [&](TF_ParametrosVendaDetalhe& e) {
+            editor::TabFaturamento& tab = *e.tabFaturamento;
+            e.PageControl1->setCurrentWidget(&tab);
+            tab.PageControl4->setCurrentWidget(tab.TabSheetNFe);
+            tab.PageControlNFe->setCurrentWidget(tab.TabSheetNFeContingencia);
+            answers = {answer};
+            tab.btnExcluiContingencia->click();
+            EXPECT_TRUE(answers.isEmpty());
+        };
+        ASSERT_TRUE(select(1));
+        list->btnAltera->click();
+        EXPECT_EQ(messages, QStringList{u("Deseja excluir o registro?")});
+        EXPECT_EQ(scalar(count).toInt(), answer == platform::ui::mrYes ? stored - 1 : stored);
+        messages.clear();
+    }
+}
+
+// An entity authorised to download the XML is picked from those not authorised yet, stored
+// at once and not offered again; "Excl&ui" removes it after the question.
+TEST_F(BillingTabTest, XmlDownloadAuthorisationsOfferOnlyNewEntities)
+{
+    QVariant picked;
+    QVariantList offeredAgain;
+    int searches = 0;
+    search = [&](framework::TF_PesquisaGlobalXE& d) {
+        if (++searches == 1) {
+            picked = d.cdsMain->fieldByName(QStringLiteral("ID Entidade")).value();
+            d.B_OK->click();
+            return;
+        }
+        for (d.cdsMain->first(); !d.cdsMain->eof(); d.cdsMain->next()) offeredAgain << d.cdsMain->fieldByName(QStringLiteral("ID Entidade")).value();
+        d.B_Cancela->click();
+    };
+    const QString stored = QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PARAMETROS_AUTORIZA_XML WHERE CODIGO_EMPRESA = 2 AND ID_ENTIDADE = :e");
+    int shownRows = -1, rowsAfterRemove = -1;
+    QString shownName;
+    onBillingTab({}, [&](TF_ParametrosVendaDetalhe&, editor::TabFaturamento& tab) {
+        tab.PageControl4->setCurrentWidget(tab.TabSheetNFe);
+        tab.PageControlNFe->setCurrentWidget(tab.TabSheetNFeDownloadXML);
+        tab.btnAdicionaAutorizacaoXML->click();
+        Query& q = *tab.autorizacaoDownloadXml->query();
+        shownRows = q.recordCount();
+        shownName = q.fieldByName(QStringLiteral("NOME")).asString();
+        tab.btnAdicionaAutorizacaoXML->click();
+        answers = {platform::ui::mrYes};
+        tab.btnExcluiAutorizacaoXML->click();
+        rowsAfterRemove = q.recordCount();
+    });
+    ASSERT_FALSE(picked.isNull());
+    EXPECT_EQ(shownRows, 1);
+    EXPECT_FALSE(shownName.isEmpty());
+    EXPECT_FALSE(offeredAgain.contains(picked));
+    EXPECT_EQ(rowsAfterRemove, 0);
+    EXPECT_EQ(connection().scalar(stored, {{QStringLiteral("e"), picked}}).toInt(), 0);
+    EXPECT_EQ(messages, QStringList{u("Deseja excluir o registro?")});
 }
 
 }  // namespace editor_test

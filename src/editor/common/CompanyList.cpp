@@ -15,18 +15,6 @@ namespace {
 
 const QString kCompanyParam = QStringLiteral("CODIGO_EMPRESA");
 
-// Sends the change made a moment ago; one the database refuses is taken back, so the
-// list keeps showing what is stored.
-void applyNow(Query& query)
-{
-    try {
-        query.applyUpdates();
-    } catch (...) {
-        query.cancelUpdates();
-        throw;
-    }
-}
-
 }  // namespace
 
 CompanyList::CompanyList(const CompanyListSpec& spec, platform::data::Connection* connection, QObject* parent)
@@ -48,6 +36,7 @@ CompanyList::CompanyList(const CompanyListSpec& spec, platform::data::Connection
         for (platform::data::Field* f : q.fields()) {
             const bool key = f->name().compare(spec_.keyColumn, Qt::CaseInsensitive) == 0;
             f->setFlag(UpdateFlag::Where, key);
+            if (spec_.shownOnly.contains(f->name(), Qt::CaseInsensitive)) f->setFlag(UpdateFlag::Update, false);
         }
     };
     query_->onAfterInsert = [this](Query& q) {
@@ -75,7 +64,18 @@ void CompanyList::add(const QVector<QPair<QString, QVariant>>& values)
         if (query_->state() == platform::data::DataSetState::Insert) query_->cancel();
         throw;
     }
-    applyNow(*query_);
+    applyNow();
+}
+
+void CompanyList::applyNow()
+{
+    // A change the database refuses is taken back, so the list keeps showing what is stored.
+    try {
+        query_->applyUpdates();
+    } catch (...) {
+        query_->cancelUpdates();
+        throw;
+    }
     reopen(company_);
 }
 
@@ -83,13 +83,10 @@ bool CompanyList::removeCurrent()
 {
     if (!query_->isActive() || query_->isEmpty()) return false;
     if (query_->fieldByName(spec_.keyColumn).isNull()) return false;
-    const int answer = platform::ui::messageBox({platform::ui::MessageKind::Warning, {},
-                                                 QStringLiteral("Deseja excluir registro?"),
-                                                 platform::ui::MessageButtons::YesNo});
+    const int answer = platform::ui::messageBox({spec_.removeQuestionKind, {}, spec_.removeQuestion, platform::ui::MessageButtons::YesNo});
     if (answer != platform::ui::mrYes) return false;
     query_->remove();
-    applyNow(*query_);
-    reopen(company_);
+    applyNow();
     return true;
 }
 

@@ -4,6 +4,8 @@
 // are added and removed at once in the database, independently of the parameter row.
 // Every such list of the editor is one declaration of this block.
 
+#include "platform/ui/Dialogs.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,11 @@ struct CompanyListSpec {
     QString sequence;      // the key's sequence, e.g. "KORVA_VEN.SQ_PERMISSAO_REMOV_PEDIDO_ROM"
     QString companyColumn = QStringLiteral("CODIGO_EMPRESA");
     QString selectSql;     // reads the rows for the parameter :CODIGO_EMPRESA (set before every open)
+    // Columns the statement reads beside the table's own (joined or computed): never written.
+    QStringList shownOnly{};
+    // The question before a row is removed.
+    QString removeQuestion = QStringLiteral("Deseja excluir registro?");
+    platform::ui::MessageKind removeQuestionKind = platform::ui::MessageKind::Warning;
 };
 
 class CompanyList : public QObject {
@@ -44,10 +51,13 @@ public:
     // A new row: key from the sequence, the company, then the given columns; posted,
     // applied to the database and the list read again.
     void add(const QVector<QPair<QString, QVariant>>& values);
-    // Deletes the current row after "Deseja excluir registro?" (Yes and No), applied at
-    // once and the list read again. Nothing without a current row with a key; answers
-    // whether it deleted.
+    // Deletes the current row after the list's question (Yes and No), applied at once and
+    // the list read again. Nothing without a current row with a key; answers whether it
+    // deleted.
     bool removeCurrent();
+    // Sends the change just posted or deleted (one the database refuses is taken back, and
+    // its error passes on) and reads the list again.
+    void applyNow();
 
 private:
     CompanyListSpec spec_;

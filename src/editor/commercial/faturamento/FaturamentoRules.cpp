@@ -1,12 +1,15 @@
 // The enabling rules of the "Faturamento" tab, and its named handlers that are more than data.
 
+#include "editor/commercial/faturamento/FaturamentoRules.h"
 #include "editor/commercial/faturamento/TabFaturamento.h"
 
 #include "editor/common/LookupInstance.h"
 #include "editor/shell/TabHost.h"
+#include "framework/C_Global_FormXE.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/data/Text.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "session/Interaction.h"
@@ -28,10 +31,28 @@ std::function<bool(const Query&)> switchOn(const char* column)
     };
 }
 
+bool holds(const Query& row, const char* column, int value)
+{
+    const platform::data::Field* f = row.findField(QString::fromLatin1(column));
+    return f && !f->isNull() && f->asFloat() == value;
+}
+
+// A cancelled invoice's goods come back to no destination.
+void clearDestination(Query& row)
+{
+    for (const char* column : {"CODIGO_DESTINO", "DESC_DESTINO_RECEP", "ID_DESTINO_RECEPCAO"})
+        setRowValue(row, QString::fromLatin1(column), QVariant());
+}
+
 // The series edits whose exit gives the outgoing invoice a series.
 const char* const kSeriesEdits[] = {"SERIE", "SERIE_MATERIA_PRIMA", "SERIE_DEVOLUCAO_ENTRADA", "SERIE_DEVOLUCAO_SAIDA", "SERIE_NFSE"};
 
 }  // namespace
+
+bool serviceNoteOnPaperAllowed(const Query& row)
+{
+    return holds(row, "UTILIZA_NFE", 1) && holds(row, "IDENTIFICACAO_AMBIENTE_NFE", 1);
+}
 
 void TabFaturamento::pageBuilt()
 {
@@ -50,6 +71,32 @@ void TabFaturamento::pageBuilt()
                  }});
     rules().add({"COTA_FATURAMENTO_ATE", {"COTA_QUANTIDADE_DIAS"}, RuleEffect::ReadOnly, switchOn("COTA_FATURAMENTO_ATE"), true});
 
+    // A cancelled invoice's goods come back by a physical reception or automatically, to
+    // the destination chosen for the automatic return.
+    rules().add({"EXIGE_RECEPCAO_CANCELAMENTO", {"REALIZA_RECEPCAO_AUTO"}, RuleEffect::Enable,
+                 [](const Query& row) { return !holds(row, "EXIGE_RECEPCAO_CANCELAMENTO", 1); }, false, [](Query& row, bool automaticAllowed) {
+                     if (automaticAllowed) return;
+                     setRowValue(row, QStringLiteral("REALIZA_RECEPCAO_AUTO"), 0);
+                     clearDestination(row);
+                 }});
+    rules().add({"REALIZA_RECEPCAO_AUTO", {"EXIGE_RECEPCAO_CANCELAMENTO"}, RuleEffect::Enable,
+                 [](const Query& row) { return !holds(row, "REALIZA_RECEPCAO_AUTO", 1); }});
+    rules().add({"REALIZA_RECEPCAO_AUTO", {"ID_DESTINO_RECEPCAO"}, RuleEffect::Enable, {}, false, [](Query& row, bool automatic) {
+                     if (!automatic) clearDestination(row);
+                 }});
+
+    // The transmission settings of the electronic invoice; the service note printed on a
+    // form (VerificaTipoNF), unchecked whenever it is not allowed.
+    rules().add({"UTILIZA_NFE", {"GroupBoxNFe"}, RuleEffect::Enable});
+    for (const char* column : {"UTILIZA_NFE", "NAO_ENVIAR_TRANSP_OP_INTERMUN", "IDENTIFICACAO_AMBIENTE_NFE"})
+        rules().add({column, {"IMPRIME_NOTA_AVULSA_PAPEL"}, RuleEffect::Enable, serviceNoteOnPaperAllowed, false, [](Query& row, bool allowed) {
+                         if (!allowed) setRowValue(row, QStringLiteral("IMPRIME_NOTA_AVULSA_PAPEL"), 0);
+                     }});
+    lockStoredChoices();
+    if (auto* issuer = qobject_cast<platform::ui::DBRadioGroup*>(controlOf(QStringLiteral("TIPO_EMISSOR"))))
+        connect(issuer, &platform::ui::DBRadioGroup::clickedByUser, this,
+                [this](int index) { framework::runHandler([this, index] { TipoEmissorClick(index); }); });
+
     for (const char* column : kSeriesEdits)
         if (auto* edit = qobject_cast<platform::ui::DBEdit*>(controlOf(QString::fromLatin1(column))))
             edit->onExit = [this] { SerieExit(); };
@@ -64,6 +111,26 @@ void TabFaturamento::HoraSaidaFaturamentoChange()
     platform::ui::showWarning(u("Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\""));
     setRowValue(row, QStringLiteral("HORA_SAIDA_FATURAMENTO"), 0);
     throw platform::data::Abort();
+}
+
+void TabFaturamento::lockStoredChoices()
+{
+    const Query& row = host_.row();
+    setControlEnabled(controlOf(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE")), !holds(row, "IDENTIFICACAO_AMBIENTE_NFE", 1));
+    setControlEnabled(controlOf(QStringLiteral("TIPO_EMISSOR")), !holds(row, "TIPO_EMISSOR", 1));
+}
+
+void TabFaturamento::TipoEmissorClick(int index)
+{
+    if (index != 0) return;
+    Query& row = host_.row();
+    if (platform::ui::askYesNo(u("Uma vez escolhido Emissor Korva, não será possível voltar para Emissor Sefaz.\rDeseja Continuar?"))
+        == platform::ui::mrYes) {
+        setRowValue(row, QStringLiteral("TIPO_EMISSOR"), 1);
+        setControlEnabled(controlOf(QStringLiteral("TIPO_EMISSOR")), false);
+    } else {
+        setRowValue(row, QStringLiteral("TIPO_EMISSOR"), 2);
+    }
 }
 
 void TabFaturamento::SerieExit()

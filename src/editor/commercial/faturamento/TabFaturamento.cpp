@@ -1,12 +1,17 @@
 #include "editor/commercial/faturamento/TabFaturamento.h"
 
+#include "editor/commercial/faturamento/FaturamentoLists.h"
 #include "editor/commercial/faturamento/FaturamentoLookups.h"
+#include "editor/commercial/faturamento/FaturamentoRules.h"
+#include "editor/common/CompanyList.h"
 #include "editor/common/PostingAccount.h"
 #include "editor/shell/TabHost.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/Text.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/PropertyGrid.h"
 
 #include <QTabWidget>
@@ -34,6 +39,20 @@ TabFaturamento::TabFaturamento(TabHost& host, QWidget* parent)
                                      " WHERE ativo = 'D'\n"
                                      " ORDER BY descricao"));
     DS_ProdutoPredominante = new DataSource(Qr_ProdutoPredominante, this);
+
+    nfeContingencia = new CompanyList(contingencyList(), c, this);
+    Query* contingency = nfeContingencia->query();
+    contingency->onNewRecord = [](Query& q) { newContingency(q); };
+    contingency->onBeforePost = [](Query& q) { checkContingency(q); };
+    contingency->onAfterPost = [this](Query&) {
+        nfeContingencia->applyNow();
+        if (cxGridContingencia) cxGridContingencia->setReadOnly(true);
+    };
+    contingency->onAfterCancel = [this](Query&) {
+        if (cxGridContingencia) cxGridContingencia->setReadOnly(true);
+    };
+    autorizacaoDownloadXml = new CompanyList(xmlDownloadList(), c, this);
+    autorizacaoDownloadXml->query()->onBeforePost = [](Query& q) { copyEntity(q); };
 }
 
 const QVector<LookupInstance>& TabFaturamento::lookups() const
@@ -44,6 +63,23 @@ const QVector<LookupInstance>& TabFaturamento::lookups() const
 void TabFaturamento::showStep(int step)
 {
     switch (step) {
+    case 6:
+        // A service note prints on paper only from an electronic invoice in production.
+        if (!serviceNoteOnPaperAllowed(host_.row())) setRowValue(host_.row(), QStringLiteral("IMPRIME_NOTA_AVULSA_PAPEL"), 0);
+        rules().apply(QStringLiteral("UTILIZA_NFE"));
+        break;
+    case 14:
+        nfeContingencia->reopen(host_.company());
+        autorizacaoDownloadXml->reopen(host_.company());
+        break;
+    case 24:
+        if (isBuilt()) lockStoredChoices();
+        break;
+    case 40:
+    case 42:
+        rules().apply(QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO"));
+        rules().apply(QStringLiteral("REALIZA_RECEPCAO_AUTO"));
+        break;
     // The grid rows under a switch, as the row is loaded.
     case 18: rules().apply(QStringLiteral("UTILIZA_FATURAMENTO_COTA")); break;
     case 31:
@@ -71,6 +107,11 @@ void TabFaturamento::showStep(int step)
 
 bool TabFaturamento::saveStep(int step)
 {
+    if (step == 7) {
+        // An authorisation being typed is posted (and stored); one being changed is not.
+        if (nfeContingencia->query()->state() == platform::data::DataSetState::Insert) nfeContingencia->query()->post();
+        return true;
+    }
     if (step != 2) return true;
     return checkPostingAccount(host_, "GERAR_CONTRIBUICAO_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA",
                                u("Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório "
@@ -88,6 +129,39 @@ void TabFaturamento::tabChanged(bool current)
     Qr_ProdutoPredominante->open();
     for (const char* category : {"CategoriaParametrosFaturamento", "CategoriaProdutoPredominante"})
         DBVerticalGrid_Faturamento->row(QString::fromLatin1(category))->setExpanded(true);
+}
+
+// ---- the electronic invoice's authorisations ----
+
+void TabFaturamento::btnAdicionaContingenciaClick()
+{
+    Query* q = nfeContingencia->query();
+    if (q->state() == platform::data::DataSetState::Insert) {
+        q->post();
+        return;
+    }
+    if (!q->isActive()) nfeContingencia->reopen(host_.company());
+    q->append();
+    cxGridContingencia->setReadOnly(false);
+    cxGridContingencia->setFocus();
+    cxGridContingencia->setSelectedColumn(0);
+}
+
+void TabFaturamento::btnExcluiContingenciaClick()
+{
+    nfeContingencia->removeCurrent();
+}
+
+void TabFaturamento::btnAdicionaAutorizacaoXMLClick()
+{
+    const QVariant entity = openWordSearch(xmlEntitySearchSql(host_.company()), 4, 2, 1);
+    if (entity.isNull()) return;
+    autorizacaoDownloadXml->add({{QStringLiteral("ID_ENTIDADE"), entity}});
+}
+
+void TabFaturamento::btnExcluiAutorizacaoXMLClick()
+{
+    autorizacaoDownloadXml->removeCurrent();
 }
 
 QString TabFaturamento::danfeText()

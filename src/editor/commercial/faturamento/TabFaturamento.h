@@ -21,10 +21,17 @@ class Query;
 }  // namespace platform::data
 
 namespace platform::ui {
+class DBGrid;
+struct GridColumn;
+class DBRadioGroup;
 class PropertyGrid;
-}
+}  // namespace platform::ui
+
+class QToolButton;
 
 namespace editor {
+
+class CompanyList;
 
 class TabFaturamento : public EditorTab {
     Q_OBJECT
@@ -47,8 +54,19 @@ public:
     platform::data::Query* Qr_ProdutoPredominante = nullptr;
     platform::data::DataSource* DS_ProdutoPredominante = nullptr;
 
+    // The electronic invoice's authorisations of the row's company, stored as soon as
+    // they are posted or deleted.
+    CompanyList* nfeContingencia = nullptr;           // Q_NFE_Contingencia
+    CompanyList* autorizacaoDownloadXml = nullptr;    // Q_Autorizacao_Download_XML
+
     // The page's own widgets (null until the page is built).
     platform::ui::PropertyGrid* DBVerticalGrid_Faturamento = nullptr;
+    platform::ui::DBGrid* cxGridContingencia = nullptr;
+    QToolButton* btnAdicionaContingencia = nullptr;
+    QToolButton* btnExcluiContingencia = nullptr;
+    platform::ui::DBGrid* cxGridAutorizacaoXML = nullptr;
+    QToolButton* btnAdicionaAutorizacaoXML = nullptr;
+    QToolButton* btnExcluiAutorizacaoXML = nullptr;
     QTabWidget* PageControl4 = nullptr;
     QWidget* TabSheetEspecieSerie = nullptr;
     QWidget* TabSheetCancelamentoNota = nullptr;
@@ -73,6 +91,14 @@ public:
     void HoraSaidaFaturamentoChange();
     // A series edit left: the outgoing invoice's series is "-" when none is typed.
     void SerieExit();
+    // "Emissor" chosen: the Korva issuer, once confirmed, cannot be left here.
+    void TipoEmissorClick(int index);
+    // The contingency authorisations: add (or post the one being typed) and remove.
+    void btnAdicionaContingenciaClick();
+    void btnExcluiContingenciaClick();
+    // The entities authorised to download the XML: add through a search, and remove.
+    void btnAdicionaAutorizacaoXMLClick();
+    void btnExcluiAutorizacaoXMLClick();
     // What a page of PageControl4 does each time it becomes the current one.
     void onPageShown(QWidget* page, std::function<void()> handler) { pageShown_.insert(page, std::move(handler)); }
 
@@ -91,6 +117,16 @@ private:
     void buildElectronicInvoice(PageBuilder& builder);
     void buildFreight();
     void selectFirstPages();
+    // "Identificação Ambiente" in production and "Emissor" Korva, as stored, cannot change.
+    void lockStoredChoices();
+    // A list of a page at its left, its buttons "Ad&iciona" and "Excl&ui" in a column at its right.
+    struct ListPage {
+        platform::ui::DBGrid* grid = nullptr;
+        QToolButton* add = nullptr;
+        QToolButton* remove = nullptr;
+    };
+    ListPage listPage(QWidget* page, const char* name, CompanyList& list, const QVector<platform::ui::GridColumn>& columns,
+                      void (TabFaturamento::*add)(), void (TabFaturamento::*remove)());
 
     QHash<QWidget*, std::function<void()>> pageShown_;
 };
