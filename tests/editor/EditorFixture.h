@@ -49,6 +49,7 @@ public:
     QList<int> answers;           // answers to the questions (Yes/No boxes), in order
     std::function<void(TF_ParametrosVendaDetalhe&)> drive;  // what the user does in the editor
     std::function<void(framework::TF_PesquisaGlobalXE&)> search;  // what the user does in a search dialog
+    std::function<void(QDialog&)> otherWindow;  // what the user does in any other window the editor opens
     int editorsShown = 0;
     int searchesShown = 0;
 
@@ -79,6 +80,10 @@ public:
                 return;
             }
             auto* editor = qobject_cast<TF_ParametrosVendaDetalhe*>(&window);
+            if (!editor && otherWindow) {
+                otherWindow(window);
+                return;
+            }
             ASSERT_NE(editor, nullptr);
             ++editorsShown;
             if (drive) drive(*editor);

@@ -7,6 +7,7 @@
 #include "editor/commercial/faturamento/TabFaturamento.h"
 #include "editor/common/CompanyList.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/PropertyGrid.h"
 
 #include "platform/ui/DBControls.h"
@@ -14,9 +15,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -645,6 +651,50 @@ TEST_F(BillingTabTest, XmlDownloadAuthorisationsOfferOnlyNewEntities)
     EXPECT_EQ(rowsAfterRemove, 0);
     EXPECT_EQ(connection().scalar(stored, {{QStringLiteral("e"), picked}}).toInt(), 0);
     EXPECT_EQ(messages, QStringList{u("Deseja excluir o registro?")});
+}
+
+}  // namespace editor_test
+
+namespace editor_test {
+
+// The folder button of "Destino" opens the folder window on the row's folder (the program's
+// folder when there is none) and stores the folder chosen; a cancelled window changes nothing.
+TEST_F(BillingTabTest, TheInvoiceFolderIsChosenInTheFolderWindow)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("NFe/Empresa002")));
+    const QString folder = QDir::toNativeSeparators(root.path() + QStringLiteral("/NFe"));
+    const QString chosen = QDir::toNativeSeparators(root.path() + QStringLiteral("/NFe/Empresa002"));
+    const struct {
+        const char* name;
+        QString stored;
+        bool ok;
+        QString start, after;
+    } cases[] = {
+        {"chosen", folder, true, folder, chosen},
+        {"cancelled", folder, false, folder, folder},
+        {"none yet", QString(), true, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), chosen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString start;
+        otherWindow = [&](QDialog& window) {
+            auto* folders = qobject_cast<platform::ui::FolderDialog*>(&window);
+            ASSERT_NE(folders, nullptr);
+            start = folders->edtPasta->text();
+            folders->edtPasta->setText(chosen);
+            (c.ok ? folders->btnOK : folders->btnCancela)->click();
+        };
+        QVariant after;
+        onBillingTab(QStringLiteral("UTILIZA_NFE = 1"), [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+            e.MainTable->fieldByName(QStringLiteral("PASTA_DESTINO_NFE")).setValue(c.stored);
+            tab.PageControl4->setCurrentWidget(tab.TabSheetNFe);
+            tab.btnPastaDestinoNFe->click();
+            after = value(e, "PASTA_DESTINO_NFE");
+        });
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(after.toString(), c.after);
+    }
 }
 
 }  // namespace editor_test

@@ -36,4 +36,16 @@ QWidget* PageForm::addWithUnit(const char* column, const QString& unit)
     return control;
 }
 
+QWidget* PageForm::addWithButton(const char* column, QWidget* button)
+{
+    QLabel* label = nullptr;
+    QWidget* control = builder_.createControl(QString::fromLatin1(column), page_, label);
+    button->setParent(page_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(control, 1);
+    row->addWidget(button);
+    form_->addRow(label, row);
+    return control;
+}
+
 }  // namespace editor

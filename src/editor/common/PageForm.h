@@ -23,6 +23,8 @@ public:
     QWidget* add(const char* column, const QString& caption = {});
     // A control followed by a unit ("%", "Dias").
     QWidget* addWithUnit(const char* column, const QString& unit);
+    // A control followed by a button of the tab's own (the button goes onto the page).
+    QWidget* addWithButton(const char* column, QWidget* button);
 
 private:
     PageBuilder& builder_;

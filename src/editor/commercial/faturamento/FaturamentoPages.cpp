@@ -211,7 +211,12 @@ void TabFaturamento::buildElectronicInvoice(PageBuilder& builder)
     auto* columns = new QHBoxLayout(group);
     auto* left = new QVBoxLayout;
     PageForm settings(builder, new QWidget(group));
-    settings.add("PASTA_DESTINO_NFE");
+    btnPastaDestinoNFe = new QToolButton;
+    btnPastaDestinoNFe->setObjectName(QStringLiteral("btnPastaDestinoNFe"));
+    btnPastaDestinoNFe->setText(QStringLiteral("..."));
+    btnPastaDestinoNFe->setToolTip(QStringLiteral("Selecionar a pasta"));
+    settings.addWithButton("PASTA_DESTINO_NFE", btnPastaDestinoNFe);
+    connect(btnPastaDestinoNFe, &QToolButton::clicked, this, [this] { framework::runHandler([this] { btnPastaDestinoNFeClick(); }); });
     settings.add("VERSAO_XML_NFE");
     settings.add("VERSAO_PROCESSO_EMISSAO_NFE");
     settings.add("IP_NFE");

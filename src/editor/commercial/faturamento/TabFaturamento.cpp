@@ -12,8 +12,10 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/PropertyGrid.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 
 namespace editor {
@@ -129,6 +131,14 @@ void TabFaturamento::tabChanged(bool current)
     Qr_ProdutoPredominante->open();
     for (const char* category : {"CategoriaParametrosFaturamento", "CategoriaProdutoPredominante"})
         DBVerticalGrid_Faturamento->row(QString::fromLatin1(category))->setExpanded(true);
+}
+
+void TabFaturamento::btnPastaDestinoNFeClick()
+{
+    if (!host_.isInsert() && !host_.isEdit()) return;
+    const QString current = host_.rowValue(QStringLiteral("PASTA_DESTINO_NFE")).toString().trimmed();
+    const QString chosen = platform::ui::selectFolder(current.isEmpty() ? QCoreApplication::applicationDirPath() : current, {}, window());
+    if (!chosen.isNull()) setRowValue(host_.row(), QStringLiteral("PASTA_DESTINO_NFE"), chosen);
 }
 
 // ---- the electronic invoice's authorisations ----

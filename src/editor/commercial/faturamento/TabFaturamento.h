@@ -61,6 +61,7 @@ public:
 
     // The page's own widgets (null until the page is built).
     platform::ui::PropertyGrid* DBVerticalGrid_Faturamento = nullptr;
+    QToolButton* btnPastaDestinoNFe = nullptr;
     platform::ui::DBGrid* cxGridContingencia = nullptr;
     QToolButton* btnAdicionaContingencia = nullptr;
     QToolButton* btnExcluiContingencia = nullptr;
@@ -91,6 +92,8 @@ public:
     void HoraSaidaFaturamentoChange();
     // A series edit left: the outgoing invoice's series is "-" when none is typed.
     void SerieExit();
+    // The folder the electronic invoices go to, chosen in the folder window while editing.
+    void btnPastaDestinoNFeClick();
     // "Emissor" chosen: the Korva issuer, once confirmed, cannot be left here.
     void TipoEmissorClick(int index);
     // The contingency authorisations: add (or post the one being typed) and remove.
