@@ -11,6 +11,7 @@
 #include "platform/ui/PropertyGrid.h"
 
 #include "platform/ui/DBControls.h"
+#include "session/DatabaseRoutines.h"
 #include "session/Interaction.h"
 
 #include <QApplication>
@@ -695,6 +696,136 @@ TEST_F(BillingTabTest, TheInvoiceFolderIsChosenInTheFolderWindow)
         EXPECT_EQ(start, c.start);
         EXPECT_EQ(after.toString(), c.after);
     }
+}
+
+}  // namespace editor_test
+
+namespace editor_test {
+
+// The code fields of the cancellation and dispatch-file pages, typed and left: the
+// description read back, or the field's message with the code kept for correction.
+TEST_F(BillingTabTest, CancellationAndDispatchCodesAreCheckedAsTheyAreLeft)
+{
+    const QString refusedMovement =
+        u("Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e que não incida no Custo Médio.");
+    const QString foreignText = u("Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!");
+    const QString unknownDestination = u("Destino de Recepção não encontrado. Por favor, verifique!");
+    const struct {
+        const char* column;     // the code edit left
+        const char* typed;
+        QString message;        // empty: accepted
+        const char* description;
+        QVariant described;     // the description after leaving (null: empty)
+        const char* key = nullptr;  // the reference stored, for a code typed into its description column
+        QVariant keyValue = {};
+    } cases[] = {
+        {"TIPO_MOV_ESTOQUE_CANCELAMENTO", "11", {}, "DESC_MOV_CANCELAMENTO_ESTORNO", u("Entrada por Devolução de Cliente")},
+        {"TIPO_MOV_ESTOQUE_CANCELAMENTO", "10", refusedMovement, "DESC_MOV_CANCELAMENTO_ESTORNO", u("Entrada por Compra")},
+        {"TIPO_MOV_ESTOQUE_CANCELAMENTO", "20", refusedMovement, "DESC_MOV_CANCELAMENTO_ESTORNO", u("Saída por Venda")},
+        {"TIPO_MOV_ESTOQUE_CANCELAMENTO", "99", refusedMovement, "DESC_MOV_CANCELAMENTO_ESTORNO", QVariant()},
+        {"CODIGO_INSTRUCAO_CANCELAMENTO", "1", {}, "DESC_INSTRUCAO_CANCELAMENTO", u("Pedido de Baixa")},
+        {"CODIGO_INSTRUCAO_CANCELAMENTO", "999", {}, "DESC_INSTRUCAO_CANCELAMENTO", QVariant()},
+        {"ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "9", {}, "DESC_AUTO_TXT_EXPED_FAT_EMAIL", u("Arquivo de Expedição")},
+        {"ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "1", foreignText, "DESC_AUTO_TXT_EXPED_FAT_EMAIL", QVariant()},
+        {"ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "", {}, "DESC_AUTO_TXT_EXPED_FAT_EMAIL", QVariant()},
+        {"CODIGO_DESTINO", "20", {}, "DESC_DESTINO_RECEP", u("Retorno ao Estoque Congelado"), "ID_DESTINO_RECEPCAO", 2},
+        {"CODIGO_DESTINO", "77", unknownDestination, "DESC_DESTINO_RECEP", QVariant(), "ID_DESTINO_RECEPCAO", QVariant()},
+        {"CODIGO_DESTINO", "0", {}, "DESC_DESTINO_RECEP", QVariant(), "ID_DESTINO_RECEPCAO", QVariant()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.typed);
+        QVariant code, described, key;
+        bool focusKept = false;
+        onBillingTab(QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO = 0, REALIZA_RECEPCAO_AUTO = 1, ID_DESTINO_RECEPCAO = 1"),
+                     [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+                         const bool dispatch = QByteArray(c.column) == "ID_AUTO_TEXTO_EXPED_FAT_EMAIL";
+                         tab.PageControl4->setCurrentWidget(dispatch ? tab.TabSheetArquivoExpedicao : tab.TabSheetCancelamentoNota);
+                         const QString reference = QByteArray(c.column) == "CODIGO_DESTINO" ? QStringLiteral("ID_DESTINO_RECEPCAO")
+                                                                                            : QString::fromLatin1(c.column);
+                         QWidget* edit = e.controlOf(reference);
+                         typeAndLeave(edit, QString::fromLatin1(c.typed));
+                         focusKept = edit->hasFocus();
+                         code = value(e, c.column);
+                         described = value(e, c.description);
+                         if (c.key) key = value(e, c.key);
+                     });
+        EXPECT_EQ(messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(focusKept, !c.message.isEmpty());
+        if (QByteArray(c.typed).isEmpty() || QByteArray(c.typed) == "0") EXPECT_TRUE(code.isNull());
+        else EXPECT_EQ(code.toString(), QString::fromLatin1(c.typed));
+        if (c.described.isNull()) EXPECT_TRUE(described.isNull() || described.toString().isEmpty()) << described.toString().toStdString();
+        else EXPECT_EQ(described.toString(), c.described.toString());
+        if (c.key) {
+            if (c.keyValue.isNull()) EXPECT_TRUE(key.isNull()) << key.toString().toStdString();
+            else EXPECT_EQ(key.toInt(), c.keyValue.toInt());
+        }
+        messages.clear();
+    }
+}
+
+// The destination search lists the active destinations with a cold room when this
+// workstation may address one, else those without; the one picked is stored and shown.
+TEST_F(BillingTabTest, TheDestinationSearchFollowsTheWorkstation)
+{
+    const struct {
+        int coldRoom;
+        QVariantList offered;  // codes
+    } cases[] = {{1, {10, 20, 30}}, {0, {40}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coldRoom);
+        asSuiteOwner(QStringLiteral("DELETE FROM KORVA_PCP.PARAMETRO_BALANCA WHERE ID_PARAMETRO_BALANCA = 9999"));
+        asSuiteOwner(QStringLiteral("INSERT INTO KORVA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, CODIGO_EMPRESA, ESTACAO, NOME_ALIAS, "
+                                    "PERMITE_ENDERECAR_CAMARA) VALUES (9999, 2, :estacao, 'Teste', :permite)"),
+                     {{QStringLiteral("estacao"), session::NomeComputadorCliente()}, {QStringLiteral("permite"), c.coldRoom}});
+        QVariantList offered;
+        QVariant pickedId;
+        search = [&](framework::TF_PesquisaGlobalXE& d) {
+            for (d.cdsMain->first(); !d.cdsMain->eof(); d.cdsMain->next()) offered << d.cdsMain->fieldByName(u("Código")).value();
+            d.cdsMain->last();
+            pickedId = d.cdsMain->fieldByName(QStringLiteral("Id")).value();
+            d.B_OK->click();
+        };
+        QVariant id, code, description;
+        onBillingTab(QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO = 0, REALIZA_RECEPCAO_AUTO = 1, ID_DESTINO_RECEPCAO = NULL"),
+                     [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+                         tab.PageControl4->setCurrentWidget(tab.TabSheetCancelamentoNota);
+                         e.findChild<QToolButton*>(QStringLiteral("btn_ID_DESTINO_RECEPCAO"))->click();
+                         id = value(e, "ID_DESTINO_RECEPCAO");
+                         code = value(e, "CODIGO_DESTINO");
+                         description = value(e, "DESC_DESTINO_RECEP");
+                     });
+        QList<int> codes;
+        for (const QVariant& v : offered) codes << v.toInt();
+        QList<int> expected;
+        for (const QVariant& v : c.offered) expected << v.toInt();
+        EXPECT_EQ(codes, expected);
+        EXPECT_EQ(id.toInt(), pickedId.toInt());
+        EXPECT_EQ(code.toInt(), expected.last());
+        EXPECT_FALSE(description.toString().isEmpty());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// The write-off type's search offers the normal write-offs and sets the code only.
+TEST_F(BillingTabTest, TheWriteOffSearchSetsTheCodeOnly)
+{
+    QStringList offered;
+    search = [&](framework::TF_PesquisaGlobalXE& d) {
+        for (d.cdsMain->first(); !d.cdsMain->eof(); d.cdsMain->next()) offered << d.cdsMain->fieldByName(u("Descrição")).asString();
+        d.cdsMain->locate({u("Código")}, {6});
+        d.B_OK->click();
+    };
+    QVariant code, description;
+    onBillingTab({}, [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+        tab.PageControl4->setCurrentWidget(tab.TabSheetCancelamentoNota);
+        e.findChild<QToolButton*>(QStringLiteral("btn_CODIGO_BAIXA_CANCELAMENTO_NOTA"))->click();
+        code = value(e, "CODIGO_BAIXA_CANCELAMENTO_NOTA");
+        description = value(e, "DESC_BAIXA_CANCELAMENTO_NOTA");
+    });
+    EXPECT_EQ(offered, (QStringList{u("Abatimento Comercial"), u("Cancelamento de Nota Fiscal"), u("Devolução de Mercadoria"),
+                                    u("Pagamento Normal")}));
+    EXPECT_EQ(code.toInt(), 6);
+    EXPECT_EQ(description.toString(), u("Cancelamento de Nota Fiscal"));
 }
 
 }  // namespace editor_test

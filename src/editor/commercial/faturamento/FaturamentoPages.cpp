@@ -1,5 +1,6 @@
 // The pages of the "Faturamento" tab below the billing grid, in the screen's order.
 
+#include "editor/commercial/faturamento/FaturamentoLookups.h"
 #include "editor/commercial/faturamento/TabFaturamento.h"
 
 #include "editor/common/PageForm.h"
@@ -8,6 +9,7 @@
 #include "editor/shell/TabHost.h"
 #include "platform/data/Text.h"
 #include "framework/C_Global_FormXE.h"
+#include "platform/ui/CodeLookupField.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/PropertyGrid.h"
@@ -172,7 +174,11 @@ void TabFaturamento::buildCancellation(PageBuilder& builder)
     form.add("TIPO_MOV_ESTOQUE_CANCELAMENTO");
     form.add("EXIGE_RECEPCAO_CANCELAMENTO");
     form.add("REALIZA_RECEPCAO_AUTO");
-    form.add("ID_DESTINO_RECEPCAO");
+    // The destinations offered depend on whether this workstation may address a cold room.
+    auto* destination = qobject_cast<platform::ui::CodeLookupField*>(form.add("ID_DESTINO_RECEPCAO"));
+    platform::data::Query* row = &host_.row();
+    destination->onSearch = [this, row] { return searchDestination(*row, host_.coldRoomAddressing()); };
+    destination->codeEdit()->onExit = [row] { destinationExit(*row); };
     layout->addWidget(form.page());
     layout->addStretch(1);
 }
