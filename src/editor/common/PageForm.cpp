@@ -26,24 +26,23 @@ QWidget* PageForm::add(const char* column, const QString& caption)
 
 QWidget* PageForm::addWithUnit(const char* column, const QString& unit)
 {
-    QLabel* label = nullptr;
-    QWidget* control = builder_.createControl(QString::fromLatin1(column), page_, label);
-    auto* row = new QHBoxLayout;
-    row->addWidget(control);
-    row->addWidget(new QLabel(unit, page_));
-    row->addStretch(1);
-    form_->addRow(label, row);
-    return control;
+    return addFollowedBy(column, new QLabel(unit, page_), false);
 }
 
 QWidget* PageForm::addWithButton(const char* column, QWidget* button)
 {
+    button->setParent(page_);
+    return addFollowedBy(column, button, true);
+}
+
+QWidget* PageForm::addFollowedBy(const char* column, QWidget* after, bool controlGrows)
+{
     QLabel* label = nullptr;
     QWidget* control = builder_.createControl(QString::fromLatin1(column), page_, label);
-    button->setParent(page_);
     auto* row = new QHBoxLayout;
-    row->addWidget(control, 1);
-    row->addWidget(button);
+    row->addWidget(control, controlGrows ? 1 : 0);
+    row->addWidget(after);
+    if (!controlGrows) row->addStretch(1);
     form_->addRow(label, row);
     return control;
 }

@@ -27,6 +27,8 @@ public:
     QWidget* addWithButton(const char* column, QWidget* button);
 
 private:
+    QWidget* addFollowedBy(const char* column, QWidget* after, bool controlGrows);
+
     PageBuilder& builder_;
     QWidget* page_;
     QFormLayout* form_;

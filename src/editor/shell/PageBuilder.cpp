@@ -196,6 +196,22 @@ QWidget* PageBuilder::editorFor(const Column& c, QWidget* parent, QLabel*& label
     return nullptr;
 }
 
+QWidget* PageBuilder::scrollingContent(QWidget* page)
+{
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(page->objectName() + QStringLiteral("_Scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageLayout->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    content->setObjectName(page->objectName() + QStringLiteral("_Content"));
+    scroll->setWidget(content);
+    return content;
+}
+
 QString PageBuilder::shownColumn(const QString& column)
 {
     const Column* c = parameters::findColumn(column);
@@ -225,18 +241,8 @@ void PageBuilder::fill(QWidget* page, const QString& tabCaption, const QSet<QStr
         return c.tab == tabCaption && c.kind != ColumnKind::Key && !placed.contains(c.name)
                && (groupPath.isEmpty() || c.group.mid(0, groupPath.size()) == groupPath);
     };
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(page);
-    scroll->setObjectName(page->objectName() + QStringLiteral("_Scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // The page scrolls down only; its two columns share the width.
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pageLayout->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    content->setObjectName(page->objectName() + QStringLiteral("_Content"));
-    scroll->setWidget(content);
+    // Its two columns share the width.
+    QWidget* content = scrollingContent(page);
 
     // The tab's columns build a tree of boxes; the loose columns form a box without frame.
     std::vector<std::unique_ptr<Box>> boxes;

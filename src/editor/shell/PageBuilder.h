@@ -48,6 +48,10 @@ public:
     // path, only the columns inside that group (a page of the tab), their boxes below it.
     void fill(QWidget* page, const QString& tabCaption, const QSet<QString>& placed = {}, const QStringList& groupPath = {});
 
+    // A scroll area filling the page, scrolling down only: the widget to lay the page's
+    // controls on.
+    static QWidget* scrollingContent(QWidget* page);
+
     // The control a column's kind calls for, on `parent` (its caption label in `label`,
     // or nullptr when the control carries its own caption), known from now on by controlOf.
     QWidget* createControl(const QString& column, QWidget* parent, QLabel*& label);

@@ -12,6 +12,8 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/PropertyGrid.h"
 
+#include <stdexcept>
+
 namespace editor {
 
 using platform::data::u;
@@ -114,16 +116,16 @@ void TabFaturamento::buildBillingGrid(QWidget* parent)
 
     for (const GridCategory& category : categories()) {
         PropertyRow* categoryRow = grid->addCategory(QString::fromLatin1(category.name), u(category.caption));
-        for (const GridRow& spec : category.rows) {
-            const parameters::Column& c = *parameters::findColumn(QString::fromLatin1(spec.column));
-            PropertyRow* above = spec.under ? grid->row(QString::fromLatin1(spec.under)) : categoryRow;
+        for (const GridRow& entry : category.rows) {
+            const parameters::Column& c = *parameters::findColumn(QString::fromLatin1(entry.column));
+            PropertyRow* above = entry.under ? grid->row(QString::fromLatin1(entry.under)) : categoryRow;
             QStringList captions, values;
             for (const parameters::CodeValue& v : c.codes) {
                 captions << v.caption;
                 values << v.value;
             }
             PropertyRow* row = nullptr;
-            switch (spec.cell) {
+            switch (entry.cell) {
             case Cell::Switch:
                 row = grid->addCheckRow(c.name, c.caption, c.name, c.checkedValue, c.uncheckedValue, above, QStringLiteral("Sim"), u("Não"));
                 break;
@@ -134,7 +136,7 @@ void TabFaturamento::buildBillingGrid(QWidget* parent)
                 row = grid->addSpinRow(c.name, c.caption, c.name, above);
                 auto* spin = row->editorAs<DBSpinEdit>();
                 spin->setRange(0, 9999);
-                spin->setButtonsVisible(spec.cell == Cell::DaysSpin);
+                spin->setButtonsVisible(entry.cell == Cell::DaysSpin);
                 break;
             }
             case Cell::Money: row = grid->addTextRow(c.name, c.caption, c.name, above); break;
@@ -159,7 +161,7 @@ void TabFaturamento::buildBillingGrid(QWidget* parent)
                 break;
             }
             }
-            if (spec.hint) row->setHint(u(spec.hint));
+            if (entry.hint) row->setHint(u(entry.hint));
             builder.addControl(c.name, row->editor());
         }
     }

@@ -3,25 +3,23 @@
 #include "editor/commercial/faturamento/FaturamentoLookups.h"
 #include "editor/commercial/faturamento/TabFaturamento.h"
 
-#include "editor/common/PageForm.h"
 #include "editor/common/CompanyList.h"
+#include "editor/common/PageForm.h"
 #include "editor/shell/PageBuilder.h"
 #include "editor/shell/TabHost.h"
-#include "platform/data/Text.h"
 #include "framework/C_Global_FormXE.h"
+#include "platform/data/Text.h"
 #include "platform/ui/CodeLookupField.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/PropertyGrid.h"
 
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -55,23 +53,6 @@ QWidget* control(PageBuilder& builder, const char* column, QWidget* parent)
     QWidget* w = builder.createControl(QString::fromLatin1(column), parent, label);
     if (label) label->hide();
     return w;
-}
-
-// The page's controls go on a content that scrolls when the page is short.
-QWidget* scrollingContent(QWidget* page)
-{
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(page);
-    scroll->setObjectName(page->objectName() + QStringLiteral("_Scroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(scroll);
-    content->setObjectName(page->objectName() + QStringLiteral("_Content"));
-    scroll->setWidget(content);
-    layout->addWidget(scroll);
-    return content;
 }
 
 }  // namespace
@@ -138,7 +119,7 @@ void TabFaturamento::buildPage(PageBuilder& builder)
 void TabFaturamento::buildSpeciesAndSeries(PageBuilder& builder)
 {
     TabSheetEspecieSerie = addPage(PageControl4, "TabSheetEspecieSerie", u("Espécie / Série Notas Fiscais"));
-    QWidget* content = scrollingContent(TabSheetEspecieSerie);
+    QWidget* content = PageBuilder::scrollingContent(TabSheetEspecieSerie);
     auto* layout = new QVBoxLayout(content);
     auto* table = new QGridLayout;
     table->addWidget(new QLabel(u("Espécie"), content), 0, 1);
@@ -166,7 +147,7 @@ void TabFaturamento::buildSpeciesAndSeries(PageBuilder& builder)
 void TabFaturamento::buildCancellation(PageBuilder& builder)
 {
     TabSheetCancelamentoNota = addPage(PageControl4, "TabSheetCancelamentoNota", QStringLiteral("Cancelamento Nota"));
-    QWidget* content = scrollingContent(TabSheetCancelamentoNota);
+    QWidget* content = PageBuilder::scrollingContent(TabSheetCancelamentoNota);
     auto* layout = new QVBoxLayout(content);
     PageForm form(builder, new QWidget(content));
     form.add("CODIGO_BAIXA_CANCELAMENTO_NOTA");
@@ -186,7 +167,7 @@ void TabFaturamento::buildCancellation(PageBuilder& builder)
 void TabFaturamento::buildDispatchFile(PageBuilder& builder)
 {
     TabSheetArquivoExpedicao = addPage(PageControl4, "TabSheetArquivoExpedicao", u("Arquivo Expedição"));
-    QWidget* content = scrollingContent(TabSheetArquivoExpedicao);
+    QWidget* content = PageBuilder::scrollingContent(TabSheetArquivoExpedicao);
     auto* layout = new QVBoxLayout(content);
     auto* box = new QGroupBox(u("Envia Arquivo da Expedição por E-mail no Faturamento"), content);
     box->setObjectName(QStringLiteral("GroupBoxArquivoExpedicao"));
@@ -207,7 +188,7 @@ void TabFaturamento::buildElectronicInvoice(PageBuilder& builder)
     layout->addWidget(PageControlNFe);
 
     TabSheetNFeGeral = addPage(PageControlNFe, "TabSheetNFeGeral", QStringLiteral("Geral"));
-    QWidget* content = scrollingContent(TabSheetNFeGeral);
+    QWidget* content = PageBuilder::scrollingContent(TabSheetNFeGeral);
     auto* general = new QVBoxLayout(content);
     PageForm top(builder, new QWidget(content));
     top.add("UTILIZA_NFE");

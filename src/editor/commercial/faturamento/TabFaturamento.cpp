@@ -66,7 +66,7 @@ void TabFaturamento::showStep(int step)
 {
     switch (step) {
     case 6:
-        // A service note prints on paper only from an electronic invoice in production.
+        // A service note prints on a form only from an electronic invoice in production.
         if (!serviceNoteOnPaperAllowed(host_.row())) setRowValue(host_.row(), QStringLiteral("IMPRIME_NOTA_AVULSA_PAPEL"), 0);
         rules().apply(QStringLiteral("UTILIZA_NFE"));
         break;
@@ -74,29 +74,29 @@ void TabFaturamento::showStep(int step)
         nfeContingencia->reopen(host_.company());
         autorizacaoDownloadXml->reopen(host_.company());
         break;
+    // The grid rows under a switch and the cancellation returns, as the row is loaded.
+    case 18: rules().apply(QStringLiteral("UTILIZA_FATURAMENTO_COTA")); break;
     case 24:
         if (isBuilt()) lockStoredChoices();
         break;
-    case 40:
-    case 42:
-        rules().apply(QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO"));
-        rules().apply(QStringLiteral("REALIZA_RECEPCAO_AUTO"));
+    case 26:
+        if (isBuilt()) selectFirstPages();
         break;
-    // The grid rows under a switch, as the row is loaded.
-    case 18: rules().apply(QStringLiteral("UTILIZA_FATURAMENTO_COTA")); break;
     case 31:
         if (host_.isEdit()) rules().apply(QStringLiteral("IMPRIME_CANHOTO_PENDENTE_FAT"));
         break;
     case 33:
         if (host_.isEdit()) rules().apply(QStringLiteral("COTA_FATURAMENTO_ATE"));
         break;
-    case 45: rules().apply(QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO")); break;
-    case 26:
-        if (isBuilt()) selectFirstPages();
+    case 40:
+    case 42:
+        rules().apply(QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO"));
+        rules().apply(QStringLiteral("REALIZA_RECEPCAO_AUTO"));
         break;
+    case 45: rules().apply(QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO")); break;
     case 52: {
         if (!host_.isInsert()) break;
-        platform::data::Query& row = host_.row();
+        Query& row = host_.row();
         row.fieldByName(QStringLiteral("PREFIXO_DOCUMENTO_FUNDEINFRA")).setValue(QStringLiteral("FUNDEINFRA / "));
         row.fieldByName(QStringLiteral("DIAS_VENCIMENTO_FUNDEINFRA")).setValue(20);
         row.fieldByName(QStringLiteral("VENCIMENTO_PROX_MES_FUNDEINFRA")).setValue(1);

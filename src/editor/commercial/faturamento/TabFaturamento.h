@@ -14,6 +14,7 @@
 #include <functional>
 
 class QTabWidget;
+class QToolButton;
 
 namespace platform::data {
 class DataSource;
@@ -23,11 +24,8 @@ class Query;
 namespace platform::ui {
 class DBGrid;
 struct GridColumn;
-class DBRadioGroup;
 class PropertyGrid;
 }  // namespace platform::ui
-
-class QToolButton;
 
 namespace editor {
 
