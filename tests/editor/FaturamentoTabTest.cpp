@@ -44,11 +44,13 @@ TEST_F(EditorTest, BillingTabPictures)
         };
         // The whole grid, every row in sight.
         const QSize size = e.size();
-        e.resize(size.width(), 1500);
+        tab.PageControl4->hide();
+        e.resize(size.width(), 1300);
         const QString gridFile = folder + QStringLiteral("/faturamento_grid.png");
         EXPECT_TRUE(tab.DBVerticalGrid_Faturamento->grab().save(gridFile));
         files << gridFile;
         e.resize(size);
+        tab.PageControl4->show();
         for (int i = 0; i < tab.PageControl4->count(); ++i) {
             tab.PageControl4->setCurrentIndex(i);
             pages << tab.PageControl4->tabText(i);
