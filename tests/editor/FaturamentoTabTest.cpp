@@ -42,15 +42,6 @@ TEST_F(EditorTest, BillingTabPictures)
             EXPECT_TRUE(e.grab().save(file));
             files << file;
         };
-        // The whole grid, every row in sight.
-        const QSize size = e.size();
-        tab.PageControl4->hide();
-        e.resize(size.width(), 1300);
-        const QString gridFile = folder + QStringLiteral("/faturamento_grid.png");
-        EXPECT_TRUE(tab.DBVerticalGrid_Faturamento->grab().save(gridFile));
-        files << gridFile;
-        e.resize(size);
-        tab.PageControl4->show();
         for (int i = 0; i < tab.PageControl4->count(); ++i) {
             tab.PageControl4->setCurrentIndex(i);
             pages << tab.PageControl4->tabText(i);
@@ -61,6 +52,12 @@ TEST_F(EditorTest, BillingTabPictures)
                     save(tab.PageControlNFe->widget(j)->objectName());
                 }
         }
+        // The whole grid, every row in sight (the pages out of the way).
+        tab.PageControl4->hide();
+        e.resize(e.width(), 1300);
+        const QString gridFile = folder + QStringLiteral("/faturamento_grid.png");
+        EXPECT_TRUE(tab.DBVerticalGrid_Faturamento->grab().save(gridFile));
+        files << gridFile;
     };
     // The head office: electronic invoices in production, with authorisations.
     ASSERT_TRUE(select(1));
