@@ -728,13 +728,11 @@ bool runJobFamily(RuleContext& ctx, JobFamily family)
 
 bool runDueTitleAndCancellationJobs(RuleContext& ctx)
 {
-    if (ctx.saveRun.pass == SavePass::Write) serializeJobChanges(ctx.connection());
     return runFamilies(ctx, kReminderAndCancellation);
 }
 
 bool runCreditJobs(RuleContext& ctx)
 {
-    if (ctx.saveRun.pass == SavePass::Write) serializeJobChanges(ctx.connection());
     if (!runFamilies(ctx, kCreditFamilies)) return false;
     if (ctx.saveRun.pass == SavePass::Write) removeOrphanJobs(ctx);
     return true;

@@ -146,7 +146,8 @@ bool isQualifiedRoutineName(const QString& name);
 // Both return false when the save is refused (the message has been shown, or the user
 // answered No); the first family that refuses ends the run. They run the pass that
 // ctx.saveRun names; the write pass of the credit jobs ends by removing the jobs of the
-// families that no row names any more. Database errors propagate.
+// families that no row names any more. The caller of the write pass takes the save's turn
+// first (serializeJobChanges). Database errors propagate.
 
 // The due-title reminder and then the order cancellation.
 bool runDueTitleAndCancellationJobs(RuleContext& ctx);

@@ -33,6 +33,8 @@ void writeSave(SaveContext& ctx)
 {
     ctx.saveRun.pass = SavePass::Write;
     const auto done = qScopeGuard([&ctx] { ctx.saveRun = {}; });
+    // Job numbers and shared hours are decided by one save at a time, from here to the commit.
+    serializeJobChanges(ctx.connection());
     // Refusals belong to the check pass: a write pass that refuses is a fault of ours.
     if (!runDueTitleAndCancellationJobs(ctx) || !runSafeTraceRule(ctx) || !runCreditJobs(ctx))
         throw platform::data::DatabaseError(u("A gravação foi recusada depois das verificações; nada foi gravado."));

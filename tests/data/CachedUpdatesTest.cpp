@@ -9,15 +9,6 @@ namespace {
 
 using CachedUpdatesTest = DataFixture;
 
-QStringList dml(const QStringList& log)
-{
-    QStringList out;
-    for (const QString& l : log)
-        if (l.startsWith(QLatin1String("INSERT")) || l.startsWith(QLatin1String("UPDATE")) || l.startsWith(QLatin1String("DELETE")))
-            out << l;
-    return out;
-}
-
 TEST_F(CachedUpdatesTest, ApplyWritesOnlyUpdateFieldsAndLocatesRowsByTheOldKey)
 {
     auto q = joinedQuery();

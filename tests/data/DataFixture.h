@@ -23,6 +23,17 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace data_test {
 
+// The statements of a log that change rows.
+inline QStringList dml(const QStringList& log)
+{
+    QStringList out;
+    for (const QString& l : log)
+        if (l.startsWith(QLatin1String("INSERT")) || l.startsWith(QLatin1String("UPDATE")) || l.startsWith(QLatin1String("DELETE")))
+            out << l;
+    return out;
+}
+
+
 using namespace platform::data;
 
 class DataFixture : public ::testing::Test {

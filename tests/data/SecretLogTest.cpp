@@ -12,15 +12,6 @@ namespace {
 
 using SecretLogTest = DataFixture;
 
-QStringList dml(const QStringList& log)
-{
-    QStringList out;
-    for (const QString& l : log)
-        if (l.startsWith(QLatin1String("INSERT")) || l.startsWith(QLatin1String("UPDATE")) || l.startsWith(QLatin1String("DELETE")))
-            out << l;
-    return out;
-}
-
 TEST(SecretLog, AValueIsMaskedByItsMarkOrByItsName)
 {
     struct Case {
