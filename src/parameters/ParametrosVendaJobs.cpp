@@ -1,6 +1,7 @@
 #include "parameters/ParametrosVendaJobs.h"
 
 #include "parameters/ColumnCatalogue.h"
+#include "parameters/SaveWrites.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Errors.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace parameters {
@@ -207,16 +209,61 @@ qint64 existingJob(Connection& c, const Family& f, qint64 company, qint64 named)
     return q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("JOB")).asLargeInt();
 }
 
+// ---- what the write pass changes (through the context's SaveWrites) ----
+
 // The family's hour (and the job number) into every other company that has the routine on.
-void copyToOtherCompanies(Connection& c, const Family& f, qint64 company, double hour, qint64 job)
+void copyToOtherCompanies(RuleContext& ctx, const Family& f, qint64 company, double hour, qint64 job)
 {
-    Query q(&c);
-    q.setObjectName(QString::fromLatin1(f.copyQuery));
-    q.setSql(copyQuerySql(f.family));
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(company));
-    q.paramByName(QString::fromLatin1(f.hour)).setAsFloat(hour);
-    if (f.jobNumber) q.paramByName(QString::fromLatin1(f.jobNumber)).setAsInteger(job);
-    q.execSql();
+    SaveChange change;
+    change.kind = SaveChangeKind::CopyToOtherCompanies;
+    change.family = f.family;
+    change.job = job;
+    change.hour = hour;
+    // The copy query names its parameters as the record's columns, the reminder's and the
+    // cancellation's partly in lower case.
+    const QString sql = copyQuerySql(f.family);
+    const auto param = [&sql](const QString& name) {
+        const qsizetype at = sql.indexOf(QLatin1Char(':') + name, 0, Qt::CaseInsensitive);
+        return at < 0 ? name : sql.mid(at + 1, name.size());
+    };
+    change.statement = {sql, {{param(QStringLiteral("CODIGO_EMPRESA")), double(company)}, {param(QString::fromLatin1(f.hour)), hour}}};
+    if (f.jobNumber) change.statement.params.append({param(QString::fromLatin1(f.jobNumber)), job});
+    saveWritesOf(ctx).write(ctx.connection(), change);
+}
+
+void dropJobOf(RuleContext& ctx, JobFamily family, JobProcedures procedures, qint64 job)
+{
+    Connection& c = ctx.connection();
+    SaveChange change;
+    change.kind = SaveChangeKind::DropJob;
+    change.family = family;
+    change.job = job;
+    change.statement = c.dialect().dropJob(dropProcedure(procedures), job, isFixedJobNumber(job));
+    saveWritesOf(ctx).write(c, change);
+}
+
+void createJobOf(RuleContext& ctx, const Family& f, JobProcedures procedures, qint64 job, double hour, const JobSchedule& schedule,
+                 const QString& what)
+{
+    Connection& c = ctx.connection();
+    SaveChange change;
+    change.kind = SaveChangeKind::CreateJob;
+    change.family = f.family;
+    change.job = job;
+    change.hour = hour;
+    change.what = what;
+    change.statement = c.dialect().createJob(createProcedure(procedures), job, isFixedJobNumber(job), schedule.nextDate,
+                                             schedule.interval, what);
+    saveWritesOf(ctx).write(c, change);
+}
+
+qint64 createAtFreeNumber(Connection& c, qint64 freeNumber, const std::function<void(qint64 job)>& create);
+
+qint64 createJobOfAtFreeNumber(RuleContext& ctx, const Family& f, JobProcedures procedures, double hour, const JobSchedule& schedule,
+                               const QString& what)
+{
+    return createAtFreeNumber(ctx.connection(), saveWritesOf(ctx).freeJobNumber(ctx.connection()),
+                              [&](qint64 job) { createJobOf(ctx, f, procedures, job, hour, schedule, what); });
 }
 
 // Whether another company that has the shared routine on names another job or hour.
@@ -273,17 +320,17 @@ bool runReminder(RuleContext& ctx, const Family& f)
     const bool moved = row.state() == DataSetState::Edit && hour != cols.hour.oldValue().toDouble();
     bool exists = jobExists(c, kReminderJobNumber);
 
-    if (exists && on && (row.state() == DataSetState::Insert || moved)) copyToOtherCompanies(c, f, company, hour, 0);
+    if (exists && on && (row.state() == DataSetState::Insert || moved)) copyToOtherCompanies(ctx, f, company, hour, 0);
     if (moved && exists && on) {
-        dropJob(c, JobProcedures::Notification, kReminderJobNumber);
+        dropJobOf(ctx, f.family, JobProcedures::Notification, kReminderJobNumber);
         exists = false;
     }
     if (!exists && on) {
-        createJob(c, JobProcedures::Notification, kReminderJobNumber, jobSchedule(ctx.serverNow(), hour), jobTextOfRow(f, row));
+        createJobOf(ctx, f, JobProcedures::Notification, kReminderJobNumber, hour, jobSchedule(ctx.serverNow(), hour), jobTextOfRow(f, row));
         return true;
     }
     if (exists && !on && !validaJob(c, company, QLatin1Char(f.letter)).any)
-        dropJob(c, JobProcedures::Notification, kReminderJobNumber);
+        dropJobOf(ctx, f.family, JobProcedures::Notification, kReminderJobNumber);
     return true;
 }
 
@@ -314,7 +361,7 @@ bool runNumberedFamily(RuleContext& ctx, const Family& f)
         // Switched off: the job goes when no other company needs it. A number that no
         // longer names a job (another save already dropped it) only leaves the row.
         const qint64 own = number.asLargeInt();
-        if (own != 0 && !others.any && belongsTo(f, jobWhat(c, own), company)) dropJob(c, JobProcedures::Notification, own);
+        if (own != 0 && !others.any && belongsTo(f, jobWhat(c, own), company)) dropJobOf(ctx, f.family, JobProcedures::Notification, own);
         number.clear();
         return true;
     }
@@ -335,13 +382,12 @@ bool runNumberedFamily(RuleContext& ctx, const Family& f)
     const bool recreate = existing != 0 && (moved || othersElsewhere);
     qint64 job = existing;
     if (recreate) {
-        dropJob(c, JobProcedures::Notification, existing);
+        dropJobOf(ctx, f.family, JobProcedures::Notification, existing);
         number.clear();
         job = 0;
     }
     if (job == 0)
-        job = createJobAtFreeNumber(c, JobProcedures::Notification, nextFreeJobNumber(c), jobSchedule(ctx.serverNow(), hour),
-                                    jobTextOfRow(f, row));
+        job = createJobOfAtFreeNumber(ctx, f, JobProcedures::Notification, hour, jobSchedule(ctx.serverNow(), hour), jobTextOfRow(f, row));
     number.setValue(job);
 
     // The other companies learn the hour and the number the job has now, never one that
@@ -349,7 +395,7 @@ bool runNumberedFamily(RuleContext& ctx, const Family& f)
     // its hour moved or the row is new.
     const bool copy = f.ownCompanyOnly ? (existing != 0 && (row.state() == DataSetState::Insert || moved)) || recreate
                                        : othersDisagree(c, f, company, hour, job);
-    if (copy) copyToOtherCompanies(c, f, company, hour, job);
+    if (copy) copyToOtherCompanies(ctx, f, company, hour, job);
     return true;
 }
 
@@ -374,7 +420,7 @@ bool runExposure(RuleContext& ctx, const Family& f)
         if (number.asLargeInt() > 0) {
             const qint64 existing = existingJob(c, f, company, number.asLargeInt());
             if (existing != 0) {
-                dropJob(c, JobProcedures::Notification, existing);
+                dropJobOf(ctx, f.family, JobProcedures::Notification, existing);
                 number.clear();
                 cols.hour.clear();
             }
@@ -388,13 +434,14 @@ bool runExposure(RuleContext& ctx, const Family& f)
     if (own > 0) {
         const QString what = jobWhat(c, own);
         if (!what.isEmpty() && !belongsTo(f, what, company)) own = 0;
-        else if (!what.isEmpty()) dropJob(c, JobProcedures::Exposure, own);
+        else if (!what.isEmpty()) dropJobOf(ctx, f.family, JobProcedures::Exposure, own);
     }
-    const JobSchedule schedule = jobSchedule(ctx.serverNow(), cols.hour.asFloat());
+    const double hour = cols.hour.asFloat();
+    const JobSchedule schedule = jobSchedule(ctx.serverNow(), hour);
     const QString what = jobTextOfRow(f, row);
     qint64 job = own;
-    if (own > 0) createJob(c, JobProcedures::Exposure, own, schedule, what);
-    else job = createJobAtFreeNumber(c, JobProcedures::Exposure, nextFreeJobNumber(c), schedule, what);
+    if (own > 0) createJobOf(ctx, f, JobProcedures::Exposure, own, hour, schedule, what);
+    else job = createJobOfAtFreeNumber(ctx, f, JobProcedures::Exposure, hour, schedule, what);
     number.setValue(job);
 
     if (Field* nextRun = row.findField(QString::fromLatin1(kComputedNextRun))) {
@@ -444,7 +491,7 @@ void removeOrphanJobs(RuleContext& ctx)
         if (orphan) orphans.append({job, *family});
     }
     for (const auto& [job, family] : orphans)
-        dropJob(c, family == JobFamily::BiggestExposure ? JobProcedures::Exposure : JobProcedures::Notification, job);
+        dropJobOf(ctx, family, family == JobFamily::BiggestExposure ? JobProcedures::Exposure : JobProcedures::Notification, job);
 }
 
 }  // namespace
@@ -636,6 +683,13 @@ void serializeJobChanges(Connection& c)
 qint64 createJobAtFreeNumber(Connection& c, JobProcedures procedures, qint64 freeNumber, const JobSchedule& schedule,
                              const QString& what)
 {
+    return createAtFreeNumber(c, freeNumber, [&](qint64 job) { createJob(c, procedures, job, schedule, what); });
+}
+
+namespace {
+
+qint64 createAtFreeNumber(Connection& c, qint64 freeNumber, const std::function<void(qint64 job)>& create)
+{
     serializeJobChanges(c);
     const bool inTransaction = c.inTransaction();
     const QString savepoint = QStringLiteral("KORVA_CRIA_JOB");
@@ -643,7 +697,7 @@ qint64 createJobAtFreeNumber(Connection& c, JobProcedures procedures, qint64 fre
     for (int attempt = 1;; ++attempt) {
         if (inTransaction) c.exec(QStringLiteral("SAVEPOINT ") + savepoint);
         try {
-            createJob(c, procedures, job, schedule, what);
+            create(job);
             return job;
         } catch (const DatabaseError&) {
             if (inTransaction) c.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
@@ -653,6 +707,8 @@ qint64 createJobAtFreeNumber(Connection& c, JobProcedures procedures, qint64 fre
         job = std::max(nextFreeJobNumber(c), job + 1);
     }
 }
+
+}  // namespace
 
 void dropJob(Connection& c, JobProcedures procedures, qint64 job)
 {

@@ -12,6 +12,8 @@
 
 namespace parameters {
 
+class SaveWrites;
+
 enum class MessageType { Error, Warning, Information };
 
 // A save runs its rules in two passes. The check pass runs every rule: values derived
@@ -54,6 +56,9 @@ public:
 
     // The save now running.
     SaveRun saveRun;
+    // Where the write pass sends the changes it makes besides the row (SaveWrites.h):
+    // null makes them, as a save does; a dry run puts a recorder here, and only here.
+    SaveWrites* saveWrites = nullptr;
 };
 
 }  // namespace parameters

@@ -2,6 +2,7 @@
 // pre-registration and returns.
 
 #include "parameters/SaveRulesInternal.h"
+#include "parameters/SaveWrites.h"
 
 #include "session/DatabaseRoutines.h"
 #include "session/Interaction.h"
@@ -287,11 +288,15 @@ bool runSafeTraceRule(SaveContext& ctx)
     if (ctx.saveRun.pass == SavePass::Write) {
         if (!zeroOrNull(col(ctx, "INTEGRA_SAFE_TRACE"))) return true;
         // The customers leave the integration when no other company integrates any more.
-        ctx.connection().exec(QStringLiteral("UPDATE KORVA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0\n"
-                                             "WHERE ATIVO_SAFE_TRACE = 1\n"
-                                             "AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.PARAMETROS P\n"
-                                             "                WHERE P.CODIGO_EMPRESA <> :codigo_empresa AND P.INTEGRA_SAFE_TRACE = 1)"),
-                              {{QStringLiteral("codigo_empresa"), col(ctx, "CODIGO_EMPRESA").asFloat()}});
+        const QString leaving = QStringLiteral("WHERE ATIVO_SAFE_TRACE = 1\n"
+                                               "AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.PARAMETROS P\n"
+                                               "                WHERE P.CODIGO_EMPRESA <> :codigo_empresa AND P.INTEGRA_SAFE_TRACE = 1)");
+        const platform::data::Params params{{QStringLiteral("codigo_empresa"), col(ctx, "CODIGO_EMPRESA").asFloat()}};
+        SaveChange change;
+        change.kind = SaveChangeKind::LeaveIntegration;
+        change.statement = {QStringLiteral("UPDATE KORVA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0\n") + leaving, params};
+        change.reach = platform::data::Statement{QStringLiteral("SELECT COUNT(*) FROM KORVA_FIN.CLIENTE\n") + leaving, params};
+        saveWritesOf(ctx).write(ctx.connection(), change);
         return true;
     }
     if (!zeroOrNull(col(ctx, "INTEGRA_SAFE_TRACE"))) {
