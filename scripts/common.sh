@@ -9,11 +9,13 @@ BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
-  libsqlite3-dev libgtest-dev libgmock-dev
+  libsqlite3-dev libgtest-dev libgmock-dev libxlsxwriter-dev
   fonts-dejavu-core
 )
 # The database server the tests and benchmarks also run on.
 SERVER_PACKAGES=(postgresql)
+# What the tests read written files back with: spreadsheets (unzip) and PDF pages (poppler).
+TEST_PACKAGES=(unzip poppler-utils)
 
 ensure_packages() {
   local missing=()

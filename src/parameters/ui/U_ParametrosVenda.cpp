@@ -1,5 +1,6 @@
 #include "parameters/ui/U_ParametrosVenda.h"
 
+#include "framework/PrintGrid.h"
 #include "parameters/Record.h"
 #include "parameters/SaveRules.h"
 #include "platform/data/DataSource.h"
@@ -70,6 +71,10 @@ TF_ParametrosVenda::TF_ParametrosVenda(QWidget* parent, platform::data::Connecti
     cxGridParametros->horizontalHeader()->setStretchLastSection(true);
     cxGridParametros->viewport()->installEventFilter(this);
     clientLayout()->addWidget(cxGridParametros, 1);
+
+    PrintGrid = new framework::TPrintGrid(this);
+    PrintGrid->grid = cxGridParametros;
+    PrintGrid->title = windowTitle();
 
     OnShow = [this] { FormShow(); };
 }
@@ -189,6 +194,11 @@ void TF_ParametrosVenda::btnExcluiClick()
 {
     std::unique_ptr<ParameterEditor> window(newEditor(this));
     window->ExcluiRegistro(*MainTable, true, 0);
+}
+
+void TF_ParametrosVenda::btnImprimeClick()
+{
+    PrintGrid->Execute();
 }
 
 }  // namespace parameters_ui

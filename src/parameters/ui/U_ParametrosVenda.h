@@ -17,6 +17,10 @@ namespace platform::ui {
 class DBGrid;
 }
 
+namespace framework {
+class TPrintGrid;
+}
+
 namespace parameters_ui {
 
 // The editor window now open from the list (null when none).
@@ -31,6 +35,8 @@ public:
     platform::ui::DBGrid* cxGridParametros = nullptr;
     platform::data::Query* Q_ObservacaoBloqueioDevolucao = nullptr;
     platform::data::DataSource* DS_ObservacaoBloqueioDevolucao = nullptr;
+    // The list as a report: previewed, printed or exported from the pop-up menu's "&Imprime" (Ctrl+P).
+    framework::TPrintGrid* PrintGrid = nullptr;
 
     void FormShow();
     void btnLocalizaClick() override;
@@ -38,6 +44,7 @@ public:
     void btnAlteraClick() override;
     void cxGridParametrosDBTVDblClick();
     void btnExcluiClick() override;
+    void btnImprimeClick() override;
 
     void MainTableAfterOpen(platform::data::Query& dataSet) override;
     void MainTableAfterPost(platform::data::Query& dataSet) override;
