@@ -3,17 +3,23 @@
 //
 //   korva-suite create PATH|postgresql://admin@host:port/db [--companies N] [--force] [--credentials FILE]
 //   korva-suite info PATH|postgresql://host:port/db [--credentials FILE]
+//   korva-suite check PATH|postgresql://host:port/db [--credentials FILE]
+//   korva-suite jobs PATH|postgresql://host:port/db [--credentials FILE]
 //   korva-suite --help
 
+#include "parameters/health/GroupCheck.h"
+#include "parameters/health/JobConsistency.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "session/Secrets.h"
+#include "session/U_Global_Library.h"
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -22,7 +28,7 @@ namespace {
 using platform::data::Connection;
 using platform::data::DatabaseError;
 
-enum Exit { Ok = 0, Failed = 1, Usage = 2 };
+enum Exit { Ok = 0, Failed = 1, Usage = 2, Found = 3 };
 
 QTextStream& out()
 {
@@ -42,6 +48,8 @@ const char kHelp[] =
     "  korva-suite create postgresql://ADMIN@SERVIDOR:PORTA/BANCO [--companies N] [--force] [--credentials ARQUIVO]\n"
     "  korva-suite info CAMINHO\n"
     "  korva-suite info postgresql://SERVIDOR:PORTA/BANCO [--credentials ARQUIVO]\n"
+    "  korva-suite check CAMINHO|postgresql://SERVIDOR:PORTA/BANCO [--credentials ARQUIVO]\n"
+    "  korva-suite jobs CAMINHO|postgresql://SERVIDOR:PORTA/BANCO [--credentials ARQUIVO]\n"
     "  korva-suite --help\n"
     "\n"
     "create  Cria o banco de dados de demonstração em CAMINHO (arquivo .db; os esquemas\n"
@@ -54,7 +62,14 @@ const char kHelp[] =
     "        de ambiente KORVA_ADMIN_PASSWORD; o banco é criado se não existir, os\n"
     "        usuários da demonstração são logins do servidor, e as credenciais vão para\n"
     "        ARQUIVO (padrão: <BANCO>.credentials na pasta atual).\n"
-    "info    Entra no banco com o arquivo de credenciais e resume o seu conteúdo.\n";
+    "info    Entra no banco com o arquivo de credenciais e resume o seu conteúdo.\n"
+    "check   Verifica, sem gravar nada, os parâmetros de venda de cada empresa contra as\n"
+    "        regras da gravação: uma linha por achado (recusa com a aba e o campo, aviso,\n"
+    "        pergunta, alteração de jobs que a gravação faria). Sai com 3 quando alguma\n"
+    "        empresa seria recusada.\n"
+    "jobs    Confere os jobs agendados contra os parâmetros de cada empresa: job ausente,\n"
+    "        job sem empresa, horário ou intervalo diferente, job compartilhado divergente.\n"
+    "        Uma linha por achado; sai com 3 quando há algum.\n";
 
 int usage(const QString& message)
 {
@@ -125,6 +140,101 @@ int create(const QStringList& args)
     return Ok;
 }
 
+// The session the library opens for the host, as the demo login of the credentials file
+// (the application role's password is read from that file too).
+struct SuiteSession {
+    SuiteSession(const QString& target, QString credentialsFile)
+    {
+        QString serverName;
+        if (Connection::engineFor(target) == platform::data::Engine::Postgres) {
+            if (credentialsFile.isEmpty()) credentialsFile = suite::demo::serverDatabaseName(target) + QStringLiteral(".credentials");
+            serverName = target;
+        } else {
+            const suite::demo::DatabaseFiles files = suite::demo::databaseFiles(target);
+            if (!suite::demo::databaseExists(files))
+                throw DatabaseError(QStringLiteral("Banco de dados não encontrado: %1").arg(QDir::toNativeSeparators(files.main)));
+            if (credentialsFile.isEmpty()) credentialsFile = files.credentials;
+            serverName = QStringLiteral("sqlite:") + files.main;
+        }
+        session::requirePrivateCredentialsFile(credentialsFile);
+        const suite::Credentials credentials = suite::demo::readCredentials(credentialsFile);
+        if (qEnvironmentVariableIsEmpty("KORVA_ROLE_PASSWORD")) qputenv("KORVA_CREDENTIALS", QFile::encodeName(credentialsFile));
+        suite::installEmbeddedObjects();
+        session::Global_Library = new session::TGlobal_Library();
+        Connection& c = session::Global_Library->DBXConnection;
+        c.settings().serverName = serverName;
+        c.settings().userName = credentials.demoUser;
+        c.settings().password = credentials.demoPassword;
+        c.open();
+    }
+    ~SuiteSession()
+    {
+        delete session::Global_Library;
+        session::Global_Library = nullptr;
+    }
+    Connection& connection() { return session::Global_Library->DBXConnection; }
+};
+
+bool databaseArgs(const QStringList& args, QString& target, QString& credentialsFile)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--credentials") && i + 1 < args.size()) credentialsFile = args[++i];
+        else if (target.isEmpty() && !args[i].startsWith(QLatin1String("--"))) target = args[i];
+        else return false;
+    }
+    return !target.isEmpty();
+}
+
+// One line per finding: line breaks of a message become blanks.
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.simplified();
+}
+
+int check(const QStringList& args)
+{
+    QString target, credentialsFile;
+    if (!databaseArgs(args, target, credentialsFile))
+        return usage(QStringLiteral("check espera o CAMINHO ou o endereço do banco de dados."));
+    SuiteSession s(target, credentialsFile);
+    QElapsedTimer timer;
+    timer.start();
+    const parameters::health::CheckReport report = parameters::health::checkAllRows(s.connection());
+    for (const parameters::health::Finding& f : report.findings) {
+        out() << "Empresa " << f.company << " (" << f.companyName << "): " << parameters::health::kindCaption(f.kind) << ": "
+              << oneLine(f.text);
+        if (f.kind == parameters::health::FindingKind::Refusal) {
+            const QString tab = parameters::health::tabCaptionOf(f.focus);
+            out() << " [aba: " << (tab.isEmpty() ? QStringLiteral("-") : tab) << "; campo: "
+                  << (f.focus.target.isEmpty() ? QStringLiteral("-") : parameters::health::targetCaption(f.focus.target)) << "]";
+        }
+        out() << "\n";
+    }
+    out() << "Empresas verificadas: " << report.companies << "; recusadas: " << report.refusedCompanies << "; achados: "
+          << report.findings.size() << "; tempo: " << QString::number(timer.elapsed() / 1000.0, 'f', 2) << " s\n";
+    out().flush();
+    return report.refusedCompanies > 0 ? Found : Ok;
+}
+
+int jobs(const QStringList& args)
+{
+    QString target, credentialsFile;
+    if (!databaseArgs(args, target, credentialsFile))
+        return usage(QStringLiteral("jobs espera o CAMINHO ou o endereço do banco de dados."));
+    SuiteSession s(target, credentialsFile);
+    const QVector<parameters::health::JobFinding> findings = parameters::health::checkJobs(s.connection());
+    for (const parameters::health::JobFinding& f : findings) {
+        out() << parameters::health::familyCaption(f.family) << ": ";
+        if (f.company != 0) out() << "Empresa " << f.company << " (" << f.companyName << "): ";
+        out() << parameters::health::issueCaption(f.issue) << ": " << f.text << "\n";
+    }
+    out() << "Achados: " << findings.size() << "\n";
+    out().flush();
+    return findings.isEmpty() ? Ok : Found;
+}
+
 int info(const QStringList& args)
 {
     QString target, credentialsFile;
@@ -193,6 +303,8 @@ int main(int argc, char* argv[])
     try {
         if (command == QLatin1String("create")) return create(args);
         if (command == QLatin1String("info")) return info(args);
+        if (command == QLatin1String("check")) return check(args);
+        if (command == QLatin1String("jobs")) return jobs(args);
         return usage(QStringLiteral("comando desconhecido: %1").arg(command));
     } catch (const DatabaseError& e) {
         err() << "korva-suite: " << e.message() << "\n";
