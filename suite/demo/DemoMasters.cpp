@@ -374,6 +374,21 @@ void accounting(Group& g)
         for (int object = 1; object <= 6; ++object) links.row({a.code, object});
     }
 
+    // ---- Fundeinfra title (billing tab): accounts that narrow the cost objects or not ----
+    // A branch's own Fundeinfra account, in no other company's chart, that takes only the
+    // commercial and administrative cost objects; and a head-office account with a cost
+    // centre but no cost object of its own (any active one will do).
+    {
+        const int branch = g.companies.size() >= 3 ? g.companies.at(2).code : head;
+        TableWriter own(g.c, QStringLiteral("KORVA_FIS.CONTA_CONTABIL"),
+                        {"CODIGO_CONTA_CONTABIL", "CONTA", "DESCRICAO", "CODIGO_EMPRESA", "CONTA_CONTABIL_PAI", "CODIGO_CONTA_CONTABIL_PAI",
+                         "ATIVA", "VISIVEL_FINANCEIRO", "POSSUI_CENTRO_CUSTO"});
+        own.row({25, 210304, u("Fundeinfra a Recolher - Filial"), branch, 10, 10, 1, 1, 1});
+        own.row({26, 210305, u("Contribuições a Recolher"), head, 10, 10, 1, 1, 1});
+        links.row({25, 1});
+        links.row({25, 5});
+    }
+
     fixed(g, "KORVA_GER.EMPENHO", {"CODIGO_EMPENHO", "DESCRICAO", "ID_CONTA_CONTABIL", "TIPO_EMPENHO_FINANCEIRO", "ATIVO"},
           {{1, u("ICMS a Recolher"), 11, 1, 1},
            {2, u("Fretes sobre Vendas"), 17, 1, 1},

@@ -1,10 +1,7 @@
 #include "editor/common/PostingAccount.h"
 
 #include "editor/shell/TabHost.h"
-#include "platform/data/Dialect.h"
-#include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
-#include "session/DatabaseRoutines.h"
 
 namespace editor {
 
@@ -18,26 +15,9 @@ bool zeroOrEmpty(const QVariant& v)
 
 }  // namespace
 
-std::optional<PostingAccount> ContaContabilLancamento(platform::data::Connection& c, const QVariant& conta)
+std::optional<PostingAccount> ContaContabilLancamento(platform::data::Connection& c, const QVariant& conta, const QVariant& company)
 {
-    platform::data::Query q(&c);
-    q.setSql(QStringLiteral("SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL\n"
-                            "  FROM KORVA_FIS.CONTA_CONTABIL CC\n"
-                            " WHERE CC.ATIVA = 1\n"
-                            "   AND CC.VISIVEL_FINANCEIRO = 1\n"
-                            "   AND (CC.CODIGO_EMPRESA = :EMPRESA\n"
-                            "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL F\n"
-                            "                                  WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
-                            "   AND %1 = 0\n"
-                            "   AND CC.CONTA = :CONTA")
-                 .arg(c.dialect().functionCall(QStringLiteral("KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"),
-                                               {QStringLiteral("CC.CODIGO_CONTA_CONTABIL")})));
-    q.paramByName(QStringLiteral("EMPRESA")).setAsFloat(session::EmpresaAtual());
-    q.paramByName(QStringLiteral("CONTA")).setValue(conta);
-    q.open();
-    if (q.isEmpty()) return std::nullopt;
-    return PostingAccount{q.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInt(),
-                          q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value()};
+    return factsOfAccount(c, conta, company, AccountScope::Posting);
 }
 
 bool checkPostingAccount(TabHost& host, const char* flag, const char* account, const char* costObject,
@@ -49,7 +29,7 @@ bool checkPostingAccount(TabHost& host, const char* flag, const char* account, c
         platform::ui::showWarning(missingAccount);
         return false;
     }
-    const std::optional<PostingAccount> found = ContaContabilLancamento(host.connection(), host.rowValue(accountColumn));
+    const std::optional<PostingAccount> found = ContaContabilLancamento(host.connection(), host.rowValue(accountColumn), host.company());
     if (found && found->possuiCentroCusto == 1 && (zeroOrEmpty(host.rowValue(objectColumn)) || host.shownText(objectColumn).isEmpty())) {
         platform::ui::showWarning(missingCostObject.arg(tabPath));
         return false;
