@@ -96,6 +96,45 @@ const QVector<LookupInstance>& faturamentoLookups()
          .writes = {{QStringLiteral("DESC_AUTO_TXT_EXPED_FAT_EMAIL"), QStringLiteral("NOME")}},
          .clearWhenEmpty = true,
          .refusedMessage = u("Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!")},
+
+        // The warehouse the imported outgoing note takes the goods from: one of the row's company.
+        {.codeColumn = QStringLiteral("ALMOXARIFADO_ESTOQUE_NOTA"),
+         .searchSql = u("select a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\"\n"
+                        "  from korva_mat.v_almoxarifado a\n"
+                        " where a.codigo_empresa = {EMPRESA}"),
+         .defaultField = 2,
+         .defaultOperator = 1,
+         .table = QStringLiteral("korva_mat.v_almoxarifado"),
+         .keyColumn = QStringLiteral("Codigo_Almoxarifado"),
+         .writes = {{QStringLiteral("NOME_ALMOXARIFADO_ESTOQUE_NOTA"), QStringLiteral("Nome")}},
+         .clearWhenEmpty = true,
+         .notFoundMessage = u("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ")},
+
+        // An outgoing movement type.
+        {.codeColumn = QStringLiteral("TIPO_MOVIMENTACAO_IMPORTACAO"),
+         .searchSql = u("SELECT m.codigo_tipo_movimentacao \"Código\", m.descricao \"Descrição\", m.operacao \"Operação\"\n"
+                        "  FROM KORVA_MAT.TIPO_MOVIMENTACAO M\n"
+                        " WHERE m.operacao = 'S'"),
+         .defaultField = 2,
+         .defaultOperator = 1,
+         .table = QStringLiteral("korva_mat.tipo_movimentacao"),
+         .keyColumn = QStringLiteral("codigo_tipo_movimentacao"),
+         .writes = {{QStringLiteral("DESCRICAO_TIPO_MOV_IMPORTACAO"), QStringLiteral("descricao")}},
+         .clearWhenEmpty = true},
+
+        // The CFOP of the ICMS retained on interstate freight: an outgoing nature of operation.
+        {.codeColumn = QStringLiteral("RETENCAO_ICMS_FRETE_CFOP"),
+         .searchSql = u("SELECT CODIGO_NATUREZA_OPERACAO \"Código\", UPPER(NOME) \"Descrição\"\n"
+                        "  FROM KORVA_MAT.NATUREZA_OPERACAO\n"
+                        " WHERE OPERACAO = 'S'\n"
+                        " ORDER BY NOME"),
+         .defaultField = 2,
+         .defaultOperator = 1,
+         .table = QStringLiteral("KORVA_MAT.NATUREZA_OPERACAO"),
+         .keyColumn = QStringLiteral("CODIGO_NATUREZA_OPERACAO"),
+         .condition = QStringLiteral("OPERACAO = 'S'"),
+         .writes = {{QStringLiteral("RETENCAO_ICMS_FRETE_CFOP_DESC"), QStringLiteral("UPPER(NOME)")}},
+         .notFoundMessage = u("Natureza de Operação de Saída informada não foi encontrada!")},
     };
     return instances;
 }

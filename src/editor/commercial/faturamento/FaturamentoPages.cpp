@@ -98,22 +98,16 @@ void TabFaturamento::buildPage(PageBuilder& builder)
     buildCancellation(builder);
     buildDispatchFile(builder);
     buildElectronicInvoice(builder);
-    TabSheetFundeinfra = addGeneratedPage(PageControl4, "TabSheetFundeinfra", QStringLiteral(" Fundeinfra "), {QStringLiteral(" Fundeinfra ")});
+    buildFundeinfra(builder);
     TabSheetImportacaoNotaSaida = addGeneratedPage(PageControl4, "TabSheetImportacaoNotaSaida", u("Importação Nota Saída (Genérica)"),
                                                    {u("Importação Nota Saída (Genérica)")});
     TabSheetDadosAdicionaisDanfe =
         addGeneratedPage(PageControl4, "TabSheetDadosAdicionaisDanfe", u("Dados Adicionais Danfe"), {u("Dados Adicionais Danfe")});
     TabSheetVolumeProduto = addPage(PageControl4, "TabSheetVolumeProduto", u("Volume por Produto"));
     TabSheetObservacoesNota = addGeneratedPage(PageControl4, "TabSheetObservacoesNota", u("Observações Nota"), {u("Observações Nota")});
-    buildFreight();
-    onPageShown(TabSheetFundeinfra, [this] {
-        // A new row is collected periodically unless the user says otherwise.
-        if (!host_.isInsert()) return;
-        if (auto* collection = qobject_cast<platform::ui::DBRadioGroup*>(controlOf(QStringLiteral("RECOLHIMENTO_FUNDEINFRA"))))
-            collection->setItemIndex(1);
-    });
+    buildFreight(builder);
     onPageShown(TabSheetFreteFaturamento, [this] { PageControlFreteFaturamento->setCurrentIndex(0); });
-    connect(PageControl4, &QTabWidget::currentChanged, this, [this] { PageControl4Change(); });
+    connect(PageControl4, &QTabWidget::currentChanged, this, [this] { framework::runHandler([this] { PageControl4Change(); }); });
 }
 
 void TabFaturamento::buildSpeciesAndSeries(PageBuilder& builder)
@@ -283,17 +277,6 @@ TabFaturamento::ListPage TabFaturamento::listPage(QWidget* page, const char* nam
     buttons->addStretch(1);
     layout->addLayout(buttons);
     return made;
-}
-
-void TabFaturamento::buildFreight()
-{
-    TabSheetFreteFaturamento = addPage(PageControl4, "TabSheetFreteFaturamento", QStringLiteral("Frete"));
-    auto* layout = new QVBoxLayout(TabSheetFreteFaturamento);
-    PageControlFreteFaturamento = new QTabWidget(TabSheetFreteFaturamento);
-    PageControlFreteFaturamento->setObjectName(QStringLiteral("PageControlFreteFaturamento"));
-    layout->addWidget(PageControlFreteFaturamento);
-    addGeneratedPage(PageControlFreteFaturamento, "TabSheetFreteGeral", QStringLiteral("Geral"), {QStringLiteral("Frete"), QStringLiteral("Geral")});
-    addPage(PageControlFreteFaturamento, "TabSheetFreteModalidade", QStringLiteral("Modalidade"));
 }
 
 }  // namespace editor

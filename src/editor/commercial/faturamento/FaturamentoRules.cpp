@@ -97,6 +97,17 @@ void TabFaturamento::pageBuilt()
         connect(issuer, &platform::ui::DBRadioGroup::clickedByUser, this,
                 [this](int index) { framework::runHandler([this, index] { TipoEmissorClick(index); }); });
 
+    // The Fundeinfra title's code fields are typed only while the title is generated;
+    // turning it off empties them.
+    rules().add({"GERAR_CONTRIBUICAO_FUNDEINFRA",
+                 {"TIPO_IMPOSTO_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA", "FORNECEDOR_FUNDEINFRA", "ESPECIE_FUNDEINFRA",
+                  "EMPRESA_LOCAL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA"},
+                 RuleEffect::Enable, {}, false, [this](Query&, bool on) {
+                     if (!on) HabilitaFundeinfra(false, true);
+                 }});
+
+    declareFreightRules();
+
     for (const char* column : kSeriesEdits)
         if (auto* edit = qobject_cast<platform::ui::DBEdit*>(controlOf(QString::fromLatin1(column))))
             edit->onExit = [this] { SerieExit(); };

@@ -42,6 +42,7 @@ TabFaturamento::TabFaturamento(TabHost& host, QWidget* parent)
                                      " ORDER BY descricao"));
     DS_ProdutoPredominante = new DataSource(Qr_ProdutoPredominante, this);
 
+    createFreightQueries();
     nfeContingencia = new CompanyList(contingencyList(), c, this);
     Query* contingency = nfeContingencia->query();
     contingency->onNewRecord = [](Query& q) { newContingency(q); };
@@ -76,6 +77,7 @@ void TabFaturamento::showStep(int step)
         break;
     // The grid rows under a switch and the cancellation returns, as the row is loaded.
     case 18: rules().apply(QStringLiteral("UTILIZA_FATURAMENTO_COTA")); break;
+    case 22: FechamentoFreteFaturamentoClick(false); break;
     case 24:
         if (isBuilt()) lockStoredChoices();
         break;
@@ -85,8 +87,15 @@ void TabFaturamento::showStep(int step)
     case 31:
         if (host_.isEdit()) rules().apply(QStringLiteral("IMPRIME_CANHOTO_PENDENTE_FAT"));
         break;
+    case 32: RetencaoIcmsFreteClick(false); break;
     case 33:
         if (host_.isEdit()) rules().apply(QStringLiteral("COTA_FATURAMENTO_ATE"));
+        break;
+    case 35:
+        Q_ModalidadePadrao->close();
+        Q_ModalidadePadrao->open();
+        Q_ModalidadeFrete->close();
+        Q_ModalidadeFrete->open();
         break;
     case 40:
     case 42:
@@ -103,6 +112,7 @@ void TabFaturamento::showStep(int step)
         row.fieldByName(QStringLiteral("RECOLHIMENTO_FUNDEINFRA")).setValue(QStringLiteral("A"));
         break;
     }
+    case 53: vValidaObjetoCustoDaContaContabil = true; break;
     default: break;
     }
 }

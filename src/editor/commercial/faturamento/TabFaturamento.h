@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class QLabel;
 class QTabWidget;
 class QToolButton;
 
@@ -22,6 +23,7 @@ class Query;
 }  // namespace platform::data
 
 namespace platform::ui {
+class CodeLookupField;
 class DBGrid;
 struct GridColumn;
 class PropertyGrid;
@@ -51,6 +53,14 @@ public:
     platform::data::DataSource* DS_TipoCarga = nullptr;
     platform::data::Query* Qr_ProdutoPredominante = nullptr;
     platform::data::DataSource* DS_ProdutoPredominante = nullptr;
+
+    // The default freight modality's list (codes 0, 1, 2, 3, 4 and 9) and the modalities of
+    // the electronic invoice, shared by every company and stored as soon as they are saved
+    // or deleted; both read again at every show.
+    platform::data::Query* Q_ModalidadePadrao = nullptr;
+    platform::data::DataSource* DS_ModalidadePadrao = nullptr;
+    platform::data::Query* Q_ModalidadeFrete = nullptr;
+    platform::data::DataSource* DS_ModalidadeFrete = nullptr;
 
     // The electronic invoice's authorisations of the row's company, stored as soon as
     // they are posted or deleted.
@@ -82,6 +92,11 @@ public:
     QWidget* TabSheetNFeContingencia = nullptr;
     QWidget* TabSheetNFeDownloadXML = nullptr;
     QTabWidget* PageControlFreteFaturamento = nullptr;
+    QWidget* TabSheetFreteGeral = nullptr;
+    QWidget* TabSheetFreteModalidade = nullptr;
+    platform::ui::DBGrid* cxGridModalidadeFrete = nullptr;
+    QToolButton* btnAdicionaModalidadeFrete = nullptr;
+    QToolButton* btnExcluiModalidadeFrete = nullptr;
 
     // ---- handlers ----
     // A page of PageControl4 became the current one: what that page does then.
@@ -103,6 +118,39 @@ public:
     // What a page of PageControl4 does each time it becomes the current one.
     void onPageShown(QWidget* page, std::function<void()> handler) { pageShown_.insert(page, std::move(handler)); }
 
+    // ---- freight in invoicing ----
+    // "Realizar Fechamento de Frete no Faturamento": without the closing there is neither
+    // automatic freight nor ICMS retention; unchecked by the user while editing, both are
+    // emptied. On a loaded row (userClick false) only the controls follow: showing a row
+    // never changes it.
+    void FechamentoFreteFaturamentoClick(bool userClick);
+    // "Gerar Retenção ICMS Frete sobre operações Interestaduais": rate and CFOP typed only
+    // while it is on; checked by the user the rate starts at 0, unchecked both are emptied.
+    void RetencaoIcmsFreteClick(bool userClick);
+    // The freight modalities: a new one typed in its dialog, the current one deleted there.
+    void btnAdicionaModalidadeFreteClick();
+    void btnExcluiModalidadeFreteClick();
+    // Before a modality is posted: code, description and transport type given, the code
+    // one of 0, 1, 2, 3, 4 and 9. Abort after the message.
+    static void checkModality(platform::data::Query& modality);
+
+    // ---- the Fundeinfra title ----
+    // The six code fields follow "Gerar Título Pagar Recolhimento Fundeinfra"; turned off,
+    // their codes and descriptions are emptied (AClearFields).
+    void HabilitaFundeinfra(bool AStatus, bool AClearFields);
+    // The page shown: the codes' exit checks fill the descriptions, in the screen's order.
+    void TabSheetFundeinfraShow();
+    // The exit check of one of the six code edits (the column it edits); Abort when refused.
+    void FundeinfraExit(const QString& column);
+    // The search button of one of them.
+    void FundeinfraSearch(const QString& column);
+    // The code field of a Fundeinfra column and the label with its description (null until built).
+    platform::ui::CodeLookupField* fundeinfraField(const QString& column) const;
+    QLabel* fundeinfraDescription(const QString& column) const;
+    // True once the editor is shown, false while the cost-object search runs its exit
+    // check: the cost object then was picked from a list already narrowed to the account.
+    bool vValidaObjetoCustoDaContaContabil = false;
+
 protected:
     void buildPage(PageBuilder& builder) override;
     void pageBuilt() override;
@@ -116,7 +164,10 @@ private:
     void buildCancellation(PageBuilder& builder);
     void buildDispatchFile(PageBuilder& builder);
     void buildElectronicInvoice(PageBuilder& builder);
-    void buildFreight();
+    void buildFundeinfra(PageBuilder& builder);
+    void buildFreight(PageBuilder& builder);
+    void createFreightQueries();
+    void declareFreightRules();
     void selectFirstPages();
     // "Identificação Ambiente" in production and "Emissor" Korva, as stored, cannot change.
     void lockStoredChoices();
@@ -130,6 +181,11 @@ private:
                       void (TabFaturamento::*add)(), void (TabFaturamento::*remove)());
 
     QHash<QWidget*, std::function<void()>> pageShown_;
+    struct FundeinfraCode {
+        platform::ui::CodeLookupField* field = nullptr;
+        QLabel* description = nullptr;
+    };
+    QHash<QString, FundeinfraCode> fundeinfra_;
 };
 
 }  // namespace editor
