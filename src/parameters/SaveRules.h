@@ -161,6 +161,12 @@ void applyCommitmentAccount(platform::data::Query& row, const LedgerAccount& acc
                             const QString& objectField = QStringLiteral("OBJETO_CUSTO_ICMS"),
                             const QString& descriptionField = QStringLiteral("DESCRICAO_OBJETO_ICMS"));
 
+// The price tables sharing their number (within the company when perCompany), as the
+// warning that lists them; empty when there are none. The save and the editor's
+// "Filtrar Tabelas de Preço por Empresa" box refuse with it, under its caption.
+QString priceTableDuplicates(platform::data::Connection& c, bool perCompany, double company);
+QString priceTableDuplicatesCaption();
+
 // Whether the cost object is active and linked to the ledger account.
 bool costObjectAllowed(platform::data::Connection& c, const QVariant& account, const QVariant& costObject);
 

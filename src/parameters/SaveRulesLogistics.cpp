@@ -8,13 +8,9 @@ namespace parameters {
 
 using namespace saverules;
 
-namespace {
-
-// Price tables that share their number, within the company when the per-company filter is on.
-bool checkPriceTableNumbers(SaveContext& ctx)
+QString priceTableDuplicates(platform::data::Connection& c, bool perCompany, double company)
 {
-    const bool perCompany = on(col(ctx, "TABELA_PRECO_DESCENTRALIZADA"));
-    Query q(&ctx.connection());
+    Query q(&c);
     q.setSql(QStringLiteral("SELECT T.NUMERO_TABELA, T.DESCRICAO\n"
                             "FROM KORVA_VEN.TABELA_PRECO T\n"
                             "WHERE (:descentralizada = 0 OR T.CODIGO_EMPRESA = :codigo_empresa)\n"
@@ -25,9 +21,9 @@ bool checkPriceTableNumbers(SaveContext& ctx)
                             "                        HAVING COUNT(*) > 1)\n"
                             "ORDER BY T.NUMERO_TABELA, T.DESCRICAO"));
     q.paramByName(QStringLiteral("descentralizada")).setAsInteger(perCompany ? 1 : 0);
-    q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(col(ctx, "CODIGO_EMPRESA").asFloat());
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(company);
     q.open();
-    if (q.isEmpty()) return true;
+    if (q.isEmpty()) return {};
 
     QString text = u("As Tabelas à seguir estão com número idênticos:");
     for (q.first(); !q.eof(); q.next())
@@ -38,7 +34,23 @@ bool checkPriceTableNumbers(SaveContext& ctx)
                            "de Preço por Empresa\".")
                        : u("Você não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar Tabela de Preço "
                            "por Empresa\".");
-    ctx.showMessage(MessageType::Warning, text, u(".:: Advertência ::."));
+    return text;
+}
+
+QString priceTableDuplicatesCaption()
+{
+    return u(".:: Advertência ::.");
+}
+
+namespace {
+
+// Price tables that share their number, within the company when the per-company filter is on.
+bool checkPriceTableNumbers(SaveContext& ctx)
+{
+    const QString text = priceTableDuplicates(ctx.connection(), on(col(ctx, "TABELA_PRECO_DESCENTRALIZADA")),
+                                              col(ctx, "CODIGO_EMPRESA").asFloat());
+    if (text.isEmpty()) return true;
+    ctx.showMessage(MessageType::Warning, text, priceTableDuplicatesCaption());
     return false;
 }
 

@@ -143,8 +143,9 @@ void runLookupExit(const LookupInstance& instance, Query& row)
     const QVariant first = lookUp(instance, instance.writes.first().source, code);
     const bool found = !first.isNull();
     if (!found && !instance.notFoundMessage.isEmpty()) {
-        platform::ui::showError(instance.notFoundMessage);
-        setRowValue(row, instance.codeColumn, QVariant());
+        if (instance.notFoundWarning) platform::ui::showWarning(instance.notFoundMessage);
+        else platform::ui::showError(instance.notFoundMessage);
+        if (!instance.notFoundKeepsCode) setRowValue(row, instance.codeColumn, QVariant());
         clearTargets(instance, row);
         throw platform::data::Abort();
     }

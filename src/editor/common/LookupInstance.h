@@ -53,6 +53,10 @@ struct LookupInstance {
     // Not empty: a code that names nothing shows this error, clears the code and the
     // targets, and keeps the focus in the edit.
     QString notFoundMessage{};
+    // With a not-found message: the code stays as typed for correction (only the targets
+    // are cleared), and the message is a warning rather than an error.
+    bool notFoundKeepsCode = false;
+    bool notFoundWarning = false;
     // Not empty: when found, the entity of the look-up row (column entityColumn of the
     // table) must be active; an inactive one shows this error and keeps the code and the
     // focus in the edit.

@@ -55,6 +55,11 @@ public:
     // read by the shipping tab at show time.
     virtual int coldRoomAddressing() const = 0;
 
+    // Saves the row as the record editor's save does (its checks, then its transaction)
+    // and puts it back into editing, for the lists that need the row stored first. A
+    // refusal passes on as an Abort (its message shown), a database error as itself.
+    virtual void saveRowAndEdit() = 0;
+
     // The row's company.
     QVariant company() { return rowValue(QStringLiteral("CODIGO_EMPRESA")); }
     QVariant rowValue(const QString& column);

@@ -2,7 +2,7 @@
 
 #include "editor/commercial/faturamento/TabFaturamento.h"
 #include "editor/commercial/TabICMS.h"
-#include "editor/commercial/TabPedido.h"
+#include "editor/commercial/pedido/TabPedido.h"
 #include "editor/commercial/geral/TabGeral.h"
 #include "editor/common/LookupInstance.h"
 #include "editor/integration/TabIntegracao.h"
@@ -209,6 +209,13 @@ void TF_ParametrosVendaDetalhe::attachLookup(platform::ui::CodeLookupField& f, c
 int TF_ParametrosVendaDetalhe::coldRoomAddressing() const
 {
     return tabExpedicao->permite_enderecar_camara;
+}
+
+void TF_ParametrosVendaDetalhe::saveRowAndEdit()
+{
+    ExecutaOnExit();
+    Grava();
+    if (MainTable->state() == DataSetState::Browse) MainTable->edit();
 }
 
 bool TF_ParametrosVendaDetalhe::isInsert() const

@@ -120,6 +120,7 @@ public:
     void focusColumn(const QString& column) override;
     bool invoicingMethodM() override { return SaveContext::invoicingMethodM(); }
     int coldRoomAddressing() const override;
+    void saveRowAndEdit() override;
 
     // ---- SaveContext ----
     void showMessage(parameters::MessageType type, const QString& text, const QString& caption = {}) override;

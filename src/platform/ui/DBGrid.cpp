@@ -694,6 +694,24 @@ void DBGrid::mouseDoubleClickEvent(QMouseEvent* event)
     if (indexAt(event->position().toPoint()).isValid()) emit recordDoubleClicked();
 }
 
+void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The entry was written into the field before the editor closes.
+    if (postOnCellExit_ && hint != QAbstractItemDelegate::RevertModelCache) postEditedRow();
+    QTableView::closeEditor(editor, hint);
+}
+
+void DBGrid::postEditedRow()
+{
+    Query* q = model_->query();
+    if (!q || (q->state() != DataSetState::Edit && q->state() != DataSetState::Insert)) return;
+    try {
+        q->post();
+    } catch (...) {
+        reportCurrentException(this);
+    }
+}
+
 void DBGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

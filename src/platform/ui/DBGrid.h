@@ -73,6 +73,11 @@ public:
     // The next visible column to the right, or the first one from the last (same row).
     void selectNextColumn();
 
+    // A cell left with its value taken (Tab, Enter, another cell) posts the row being
+    // edited, as moving to another row does; Escape still drops the cell's entry.
+    void setPostOnCellExit(bool post) { postOnCellExit_ = post; }
+    bool postsOnCellExit() const { return postOnCellExit_; }
+
 signals:
     void titleClicked(int column, const QString& fieldName);
     void recordDoubleClicked();
@@ -81,6 +86,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyboardSearch(const QString&) override {}
 
 private:
@@ -97,6 +103,8 @@ private:
     bool readOnly_ = false;
     bool syncing_ = false;
     int selectedColumn_ = 0;
+    bool postOnCellExit_ = false;
+    void postEditedRow();
 };
 
 }  // namespace platform::ui

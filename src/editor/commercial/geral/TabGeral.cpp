@@ -2,6 +2,7 @@
 
 #include "editor/commercial/geral/GeralLists.h"
 #include "editor/commercial/geral/GeralLookups.h"
+#include "editor/commercial/geral/U_ParametrosVendaDetalheAgente.h"
 #include "editor/common/CompanyList.h"
 #include "editor/common/PageForm.h"
 #include "editor/shell/PageBuilder.h"
@@ -191,12 +192,17 @@ void TabGeral::buildPage(PageBuilder& builder)
 
     auto* permissions = new QWidget(PGC_Bottom);
     permissions->setObjectName(QStringLiteral("TabSheetPermissoes"));
-    auto* permissionsLayout = new QVBoxLayout(permissions);
+    // The load-list permissions one above the other, the agent types beside them.
+    auto* permissionsColumns = new QHBoxLayout(permissions);
+    auto* permissionsLayout = new QVBoxLayout;
+    permissionsColumns->addLayout(permissionsLayout, 2);
     GroupBoxRemocaoPedido = permissionBox(QStringLiteral("RemocaoPedido"), u("Remoção Pedidos Romaneio"), *remocaoPedido, cxGridRemocaoPedido);
     GroupBoxCancelamentoRomaneio =
         permissionBox(QStringLiteral("CancelamentoRomaneio"), u("Cancelamento de Romaneio"), *cancelamentoRomaneio, cxGridCancelamentoRomaneio);
     permissionsLayout->addWidget(GroupBoxRemocaoPedido, 1);
     permissionsLayout->addWidget(GroupBoxCancelamentoRomaneio, 1);
+    GroupBoxPermissaoAgente = agentPermissionBox();
+    permissionsColumns->addWidget(GroupBoxPermissaoAgente, 3);
     PGC_Bottom->addTab(permissions, u("Permissões"));
 }
 
@@ -249,6 +255,85 @@ void TabGeral::addUser(CompanyList& list)
 void TabGeral::removeUser(CompanyList& list)
 {
     list.removeCurrent();
+}
+
+// ---- agent-type permissions ----
+
+QGroupBox* TabGeral::agentPermissionBox()
+{
+    auto* box = new QGroupBox(u("Permissões Agentes"), this);
+    box->setObjectName(QStringLiteral("GroupBoxPermissaoAgente"));
+    auto* layout = new QHBoxLayout(box);
+    cxGridPermissaoAgente = new platform::ui::DBGrid(box);
+    cxGridPermissaoAgente->setObjectName(QStringLiteral("cxGridPermissaoAgente"));
+    cxGridPermissaoAgente->setDataSource(DS_Permissao_Agente);
+    QVector<platform::ui::GridColumn> columns{platform::ui::GridColumn(QStringLiteral("usuario"), u("Usuário"), 110)};
+    const char* const captions[] = {"Gerente", "Supervisor", "Vendedor", "Representante", "Revenda", "Suplente", "Promotor", "Demonstrador"};
+    for (int i = 0; i < 8; ++i)
+        columns << platform::ui::GridColumn(QStringLiteral("descricao_") + QString::fromLatin1(kAgentFlags[i]), QString::fromLatin1(captions[i]));
+    cxGridPermissaoAgente->setColumns(columns);
+    cxGridPermissaoAgente->setReadOnly(true);
+    cxGridPermissaoAgente->setRowSelect(true);
+    layout->addWidget(cxGridPermissaoAgente, 1);
+    auto* buttons = new QVBoxLayout;
+    const struct {
+        const char* name;
+        const char* text;
+        const char* hint;
+        void (TabGeral::*handler)();
+    } kinds[] = {{"btnIncluiPermissaoAgente", "Incluir", "Incluir as permissões de um usuário", &TabGeral::btnIncluiPermissaoAgenteClick},
+                 {"btnAlteraPermissaoAgente", "Alterar", "Alterar as permissões do usuário selecionado", &TabGeral::btnAlteraPermissaoAgenteClick},
+                 {"btnExcluiPermissaoAgente", "Excluir", "Excluir as permissões do usuário selecionado", &TabGeral::btnExcluiPermissaoAgenteClick}};
+    for (const auto& k : kinds) {
+        auto* b = new QToolButton(box);
+        b->setObjectName(QString::fromLatin1(k.name));
+        b->setText(QString::fromLatin1(k.text));
+        b->setToolTip(u(k.hint));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(80);
+        buttons->addWidget(b);
+        const auto handler = k.handler;
+        connect(b, &QToolButton::clicked, this, [this, handler] { framework::runHandler([this, handler] { (this->*handler)(); }); });
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(cxGridPermissaoAgente, &platform::ui::DBGrid::recordDoubleClicked, this,
+            [this] { framework::runHandler([this] { btnAlteraPermissaoAgenteClick(); }); });
+    return box;
+}
+
+TF_ParametrosVendaDetalheAgente* TabGeral::agentDialog()
+{
+    // Made at its first use, released with the editor.
+    if (!F_ParametrosVendaDetalheAgente) F_ParametrosVendaDetalheAgente = new TF_ParametrosVendaDetalheAgente(this, *Q_Permissao_Agente);
+    return F_ParametrosVendaDetalheAgente;
+}
+
+void TabGeral::btnIncluiPermissaoAgenteClick()
+{
+    if (!Q_Permissao_Agente->isActive()) reopenAgentPermissions(host_.company().toDouble());
+    agentDialog()->NovoRegistro(*Q_Permissao_Agente);
+    agentPermissionsChanged();
+}
+
+void TabGeral::btnAlteraPermissaoAgenteClick()
+{
+    if (!Q_Permissao_Agente->isActive() || Q_Permissao_Agente->isEmpty()) return;
+    agentDialog()->AlteraRegistro(*Q_Permissao_Agente);
+    agentPermissionsChanged();
+}
+
+void TabGeral::btnExcluiPermissaoAgenteClick()
+{
+    if (!Q_Permissao_Agente->isActive() || Q_Permissao_Agente->isEmpty()) return;
+    agentDialog()->ExcluiRegistro(*Q_Permissao_Agente, true, 0);
+    agentPermissionsChanged();
+}
+
+void TabGeral::agentPermissionsChanged()
+{
+    if (!host_.isInsert() && !host_.isEdit()) return;
+    setRowValue(host_.row(), QStringLiteral("VISUALIZAR_TIPO_AGENTE"), Q_Permissao_Agente->isEmpty() ? 0 : 1);
 }
 
 }  // namespace editor

@@ -22,6 +22,7 @@ class DBGrid;
 namespace editor {
 
 class CompanyList;
+class TF_ParametrosVendaDetalheAgente;
 
 class TabGeral : public EditorTab {
     Q_OBJECT
@@ -46,11 +47,19 @@ public:
     QGroupBox* GroupBoxCancelamentoRomaneio = nullptr;
     platform::ui::DBGrid* cxGridRemocaoPedido = nullptr;
     platform::ui::DBGrid* cxGridCancelamentoRomaneio = nullptr;
+    QGroupBox* GroupBoxPermissaoAgente = nullptr;
+    platform::ui::DBGrid* cxGridPermissaoAgente = nullptr;
 
     // The permission buttons: a user chosen in the search goes into the list at once; the
     // current user leaves it at once after the confirmation.
     void addUser(CompanyList& list);
     void removeUser(CompanyList& list);
+    // The agent types each user may see: a new or the current row in their dialog, or the
+    // current row deleted; the row then says whether the company restricts them.
+    void btnIncluiPermissaoAgenteClick();
+    void btnAlteraPermissaoAgenteClick();
+    void btnExcluiPermissaoAgenteClick();
+    TF_ParametrosVendaDetalheAgente* agentDialog();
 
 protected:
     void buildPage(PageBuilder& builder) override;
@@ -61,6 +70,10 @@ private:
     void Q_Permissao_AgenteBeforePost(platform::data::Query& q);
     QGroupBox* permissionBox(const QString& name, const QString& title, CompanyList& list, platform::ui::DBGrid*& grid);
     void arrangePermissionBoxes();
+    QGroupBox* agentPermissionBox();
+    void agentPermissionsChanged();
+
+    TF_ParametrosVendaDetalheAgente* F_ParametrosVendaDetalheAgente = nullptr;
 };
 
 }  // namespace editor
