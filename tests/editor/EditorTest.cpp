@@ -371,7 +371,7 @@ TEST_F(EditorTest, TheEditorsOwnChecksRefuseTheSave)
          {{"ATIVAR_INTEGRACAO_MULTI_CTE", 1}, {"MULTICTE_CATEGORIA", 8}, {"MULTICTE_COMP_CATEGORIA", QVariant()}},
          u("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria CTe\" e "
            "\"Categoria CTe Complementar\"."),
-         u("Integração"), QStringLiteral("edtCategoriaCTeComplementar")},
+         u("Integração"), QStringLiteral("dbeCategoriaCTeComplementar")},
         {"fundeinfraCostObjectMissing",
          {{"GERAR_CONTRIBUICAO_FUNDEINFRA", 1}, {"CONTA_CONTABIL_FUNDEINFRA", 990001}, {"OBJETO_CUSTO_FUNDEINFRA", QVariant()}},
          u("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento -> Fundeinfra\"."),

@@ -5,7 +5,7 @@
 #include "editor/commercial/faturamento/TabFaturamento.h"
 #include "editor/commercial/TabICMS.h"
 #include "editor/commercial/geral/TabGeral.h"
-#include "editor/integration/TabIntegracao.h"
+#include "editor/integration/integracao/TabIntegracao.h"
 #include "editor/shell/PageBuilder.h"
 #include "editor/shell/U_ParametrosVendaDetalhe.h"
 #include "parameters/ColumnCatalogue.h"

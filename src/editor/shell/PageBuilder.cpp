@@ -38,12 +38,12 @@ const QHash<QString, ControlName>& controlNames()
         {QStringLiteral("CATEGORIA_ENTRADA_FRETE"), {QStringLiteral("Edt_CategoriaEntradaFrete"), QStringLiteral("Lbl_CategoriaEntrada")}},
         {QStringLiteral("TIPO_DESPESA_COMPLEMENTO"),
          {QStringLiteral("Edit_TipoDespesaComplemento"), QStringLiteral("Lbl_TipoDespesaComplemento")}},
-        {QStringLiteral("MULTICTE_CATEGORIA"), {QStringLiteral("edtCategoriaCTe"), {}}},
-        {QStringLiteral("MULTICTE_COMP_CATEGORIA"), {QStringLiteral("edtCategoriaCTeComplementar"), {}}},
+        {QStringLiteral("MULTICTE_CATEGORIA"), {QStringLiteral("dbeCategoriaCTe"), {}}},
+        {QStringLiteral("MULTICTE_COMP_CATEGORIA"), {QStringLiteral("dbeCategoriaCTeComplementar"), {}}},
         {QStringLiteral("CONTA_CONTABIL_FUNDEINFRA"), {QStringLiteral("edtContaContabilFundeinfra"), {}}},
         {QStringLiteral("OBJETO_CUSTO_FUNDEINFRA"), {QStringLiteral("edtObjetoCustoFundeinfra"), {}}},
-        {QStringLiteral("MULTICTE_CONTA_CONTABIL"), {QStringLiteral("edtContaContabilMultiCTe"), {}}},
-        {QStringLiteral("MULTICTE_OBJETO_CUSTO"), {QStringLiteral("edtObjetoCustoMultiCTe"), {}}},
+        {QStringLiteral("MULTICTE_CONTA_CONTABIL"), {QStringLiteral("dbeContaContabilMultiCteDistribuicaoFinanceira"), {}}},
+        {QStringLiteral("MULTICTE_OBJETO_CUSTO"), {QStringLiteral("dbeObjetoCustoMultiCteDistribuicaoFinanceira"), {}}},
     };
     return names;
 }

@@ -5,7 +5,7 @@
 #include "editor/commercial/pedido/TabPedido.h"
 #include "editor/commercial/geral/TabGeral.h"
 #include "editor/common/LookupInstance.h"
-#include "editor/integration/TabIntegracao.h"
+#include "editor/integration/integracao/TabIntegracao.h"
 #include "editor/logistics/TabCertificadoInspecao.h"
 #include "editor/logistics/TabCreditoCobranca.h"
 #include "editor/logistics/TabDevolucao.h"
