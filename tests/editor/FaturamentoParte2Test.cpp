@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 
 namespace editor_test {
 namespace {
@@ -272,6 +274,186 @@ TEST_F(BillingPartTwoTest, ModalityCodesAreChecked)
         messages.clear();
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.MODALIDADE_FRETE_NFE")).toInt(), before);
+
+    // The current modality is deleted after the question, at once.
+    asSuiteOwner(QStringLiteral("INSERT INTO KORVA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, TIPO_TRANSPORTE) "
+                                "VALUES ('8', 'Antiga', 'X')"));
+    QString shownType;
+    onBillingTab(kCompany, {}, [&](TF_ParametrosVendaDetalhe&, editor::TabFaturamento& tab) {
+        showPage(tab, tab.TabSheetFreteFaturamento);
+        tab.PageControlFreteFaturamento->setCurrentWidget(tab.TabSheetFreteModalidade);
+        ASSERT_TRUE(tab.Q_ModalidadeFrete->locate({QStringLiteral("CODIGO_MODALIDADE_FRETE")}, {QStringLiteral("8")}));
+        shownType = tab.Q_ModalidadeFrete->fieldByName(QStringLiteral("TIPO_TRANSPORTE_DESC")).asString();
+        answers = {platform::ui::mrYes};
+        tab.btnExcluiModalidadeFrete->click();
+    });
+    EXPECT_EQ(shownType, QStringLiteral("-"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Deseja excluir registro?")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.MODALIDADE_FRETE_NFE WHERE CODIGO_MODALIDADE_FRETE = '8'")).toInt(), 0);
+}
+
+// The consumer-final field puts its pair of markers at the caret and leaves the caret
+// between them; any other field goes in as it is.
+TEST_F(BillingPartTwoTest, SubstitutionFieldsGoWhereTheCaretIs)
+{
+    QString picked;
+    search = [&](framework::TF_PesquisaGlobalXE& d) {
+        for (d.cdsMain->first(); !d.cdsMain->eof(); d.cdsMain->next())
+            if (d.cdsMain->fieldByName(QStringLiteral("Campo")).asString() == picked) break;
+        d.B_OK->click();
+    };
+    QVariant text;
+    onBillingTab(kCompany, QStringLiteral("DADOS_ADICIONAIS_DANFE = 'Pedido '"), [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+        showPage(tab, tab.TabSheetDadosAdicionaisDanfe);
+        auto* memo = qobject_cast<QPlainTextEdit*>(tab.controlOf(QStringLiteral("DADOS_ADICIONAIS_DANFE")));
+        EXPECT_EQ(memo->objectName(), QStringLiteral("mmDados"));
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        picked = QStringLiteral("<numero_pedido>");
+        tab.btnCamposSubstituicao->click();
+        QTest::keyClicks(memo, QStringLiteral(". "));
+        picked = QStringLiteral("<trecho_observacoes_consumidor_final>");
+        QTest::keyClick(memo, Qt::Key_F3);
+        QTest::keyClicks(memo, QStringLiteral("Consumidor"));
+        text = memo->toPlainText();
+        Q_UNUSED(e);
+    });
+    EXPECT_EQ(text.toString(), QStringLiteral("Pedido <numero_pedido>. <inicio_trecho_consumidor_final> Consumidor<final_trecho_consumidor_final>"));
+    EXPECT_EQ(searchesShown, 2);
+}
+
+// The history lists the company's versions newest first; the one chosen replaces the whole
+// text, which is stored only when the row is saved.
+TEST_F(BillingPartTwoTest, TheDanfeHistoryReturnsAVersionToTheRow)
+{
+    const auto log = [&](int id, const char* when, const char* text) {
+        asSuiteOwner(QStringLiteral("INSERT INTO KORVA.PARAMETRO_LOG (ID_PARAMETRO_LOG, USUARIO, DATA_ALTERACAO, NOME_TABELA, NOME_CAMPO, "
+                                    "CHAVE_TABELA, VALOR_ANTERIOR, VALOR_ATUAL) VALUES (:id, 'DEMO', :quando, 'KORVA_VEN.PARAMETROS', "
+                                    "'DADOS_ADICIONAIS_DANFE', :chave, NULL, :texto)"),
+                     {{QStringLiteral("id"), id},
+                      {QStringLiteral("quando"), QDateTime::fromString(QString::fromLatin1(when), Qt::ISODate)},
+                      {QStringLiteral("chave"), QStringLiteral("CODIGO_EMPRESA: %1").arg(kCompany)},
+                      {QStringLiteral("texto"), QString::fromLatin1(text)}});
+    };
+    log(900001, "2025-01-10T08:00:00", "Primeira versao");
+    log(900002, "2025-03-05T08:00:00", "Versao mais nova");
+    log(900003, "2025-02-01T08:00:00", "Versao do meio");
+    asSuiteOwner(QStringLiteral("INSERT INTO KORVA.PARAMETRO_LOG (ID_PARAMETRO_LOG, USUARIO, DATA_ALTERACAO, NOME_TABELA, NOME_CAMPO, "
+                                "CHAVE_TABELA, VALOR_ATUAL) VALUES (900004, 'DEMO', CURRENT_TIMESTAMP, 'KORVA_VEN.PARAMETROS', "
+                                "'DADOS_ADICIONAIS_DANFE', 'CODIGO_EMPRESA: 3', 'Outra empresa')"));
+    QStringList versions;
+    QString title;
+    otherWindow = [&](QDialog& w) {
+        title = w.windowTitle();
+        auto* grid = w.findChild<platform::ui::DBGrid*>(QStringLiteral("cxGridHistorico"));
+        ASSERT_NE(grid, nullptr);
+        platform::data::Query* q = grid->dataSource()->dataSet();
+        for (q->first(); !q->eof(); q->next()) versions << q->fieldByName(QStringLiteral("VERSAO")).asString();
+        // The newest is the text as it is now; the one before it is chosen.
+        q->first();
+        q->next();
+        auto* back = w.findChild<QToolButton*>(QStringLiteral("B_Grava"));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->text(), u("&Retornar Observação para o Valor Selecionado"));
+        back->click();
+    };
+    QVariant text, storedMeanwhile;
+    onBillingTab(kCompany, QStringLiteral("DADOS_ADICIONAIS_DANFE = 'Texto atual'"), [&](TF_ParametrosVendaDetalhe& e, editor::TabFaturamento& tab) {
+        showPage(tab, tab.TabSheetDadosAdicionaisDanfe);
+        tab.btnHistoricoDanfe->click();
+        text = value(e, "DADOS_ADICIONAIS_DANFE");
+        storedMeanwhile = stored(QStringLiteral("DADOS_ADICIONAIS_DANFE"), kCompany);
+        e.B_Grava->click();
+    });
+    EXPECT_EQ(title, u("Detalhe Vendas  Histórico Dados Adicionais"));
+    EXPECT_EQ(versions, (QStringList{QStringLiteral("Texto atual"), QStringLiteral("Versao mais nova"), QStringLiteral("Versao do meio"),
+                                     QStringLiteral("Primeira versao")}));
+    EXPECT_FALSE(versions.contains(QStringLiteral("Outra empresa")));
+    EXPECT_EQ(text.toString(), QStringLiteral("Versao mais nova"));
+    EXPECT_EQ(storedMeanwhile.toString(), QStringLiteral("Texto atual"));
+    EXPECT_EQ(stored(QStringLiteral("DADOS_ADICIONAIS_DANFE"), kCompany).toString(), QStringLiteral("Versao mais nova"));
+}
+
+// "Marcar todas" with a filter marks the groups shown only; "Inverter" turns the shown ones.
+TEST_F(BillingPartTwoTest, GroupMarksActOnTheGroupsShown)
+{
+    asSuiteOwner(QStringLiteral("UPDATE KORVA_MAT.GRUPO SET BAIXA_ESTOQUE_IMPORTACAO_NOTA = 0"));
+    const auto marked = [&] {
+        QStringList m;
+        for (const QString& g : {QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("1.3"), QStringLiteral("2.1"),
+                                 QStringLiteral("4.1")}) {
+            const QStringList k = g.split(QLatin1Char('.'));
+            if (scalar(QStringLiteral("SELECT BAIXA_ESTOQUE_IMPORTACAO_NOTA FROM KORVA_MAT.GRUPO WHERE CODIGO_FAMILIA = %1 AND CODIGO_GRUPO = %2")
+                           .arg(k.at(0), k.at(1)))
+                    .toInt()
+                == 1)
+                m << g;
+        }
+        return m;
+    };
+    QStringList afterMark, afterInvert;
+    bool gridEnabled = false;
+    onBillingTab(kCompany, QStringLiteral("GERA_ESTOQUE_IMPORTACAO_NOTA = 1"), [&](TF_ParametrosVendaDetalhe&, editor::TabFaturamento& tab) {
+        showPage(tab, tab.TabSheetImportacaoNotaSaida);
+        gridEnabled = tab.cxGridGeraSaidaEstoque->isEnabled();
+        QTest::keyClicks(tab.edtFiltroGeraSaidaEstoque, QStringLiteral("bovinos"));
+        tab.btnMarcarTodos->click();
+        afterMark = marked();
+        tab.edtFiltroGeraSaidaEstoque->clear();
+        QTest::keyClicks(tab.edtFiltroGeraSaidaEstoque, QStringLiteral("dianteiro"));
+        tab.btnInverterMarcacao->click();
+        afterInvert = marked();
+    });
+    EXPECT_TRUE(gridEnabled);
+    // "Cortes Bovinos" (1) and "Miúdos Bovinos" (2) shown; "Industrializados" (4) not.
+    EXPECT_EQ(afterMark, (QStringList{QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("1.3"), QStringLiteral("2.1")}));
+    EXPECT_EQ(afterInvert, (QStringList{QStringLiteral("1.1"), QStringLiteral("1.3"), QStringLiteral("2.1")}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A product added takes the volume count at once and leaves the search; removed on Yes it
+// comes back there.
+TEST_F(BillingPartTwoTest, AVolumeProductIsAddedAndRemoved)
+{
+    const int product = scalar(QStringLiteral("SELECT MIN(SEQUENCIAL_PRODUTO) FROM KORVA_VEN.PRODUTO WHERE ASSUME_VOLUME_NOTA = 0")).toInt();
+    const auto flag = [&] {
+        return scalar(QStringLiteral("SELECT ASSUME_VOLUME_NOTA FROM KORVA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = %1").arg(product)).toInt();
+    };
+    QStringList offered;
+    bool pick = true;
+    search = [&](framework::TF_PesquisaGlobalXE& d) {
+        offered.clear();
+        for (d.cdsMain->first(); !d.cdsMain->eof(); d.cdsMain->next()) offered << d.cdsMain->fieldByName(QStringLiteral("Produto")).asString();
+        if (!pick) {
+            d.B_Cancela->click();
+            return;
+        }
+        d.cdsMain->locate({QStringLiteral("Produto")}, {product});
+        d.B_OK->click();
+    };
+    int afterAdd = -1, afterRemove = -1;
+    bool listed = false, offeredAgain = true, offeredAfterRemove = false;
+    onBillingTab(kCompany, {}, [&](TF_ParametrosVendaDetalhe&, editor::TabFaturamento& tab) {
+        showPage(tab, tab.TabSheetVolumeProduto);
+        tab.btnAdicionaVolumeProduto->click();
+        afterAdd = flag();
+        listed = tab.Q_VolumeProduto->locate({QStringLiteral("SEQUENCIAL_PRODUTO")}, {product});
+        pick = false;
+        tab.btnAdicionaVolumeProduto->click();
+        offeredAgain = offered.contains(QString::number(product));
+        answers = {platform::ui::mrYes};
+        tab.Q_VolumeProduto->locate({QStringLiteral("SEQUENCIAL_PRODUTO")}, {product});
+        tab.btnExcluiVolumeProduto->click();
+        afterRemove = flag();
+        tab.btnAdicionaVolumeProduto->click();
+        offeredAfterRemove = offered.contains(QString::number(product));
+    });
+    EXPECT_EQ(afterAdd, 1);
+    EXPECT_TRUE(listed);
+    EXPECT_FALSE(offeredAgain);
+    EXPECT_EQ(afterRemove, 0);
+    EXPECT_TRUE(offeredAfterRemove);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Deseja excluir o registro?")});
 }
 
 }  // namespace editor_test

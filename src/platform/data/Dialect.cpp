@@ -22,6 +22,9 @@ namespace {
 
 class SqliteDialect final : public Dialect {
 public:
+    // The stand-in keeps the variables in a table of that name.
+    QString invoiceTextVariables() const override { return QStringLiteral("KORVA_NFE.PPL_VARIAVEIS_DADOS_INFCPL"); }
+
     Engine engine() const override { return Engine::Sqlite; }
     QString callProcedure(const QString& name, const QStringList& params) const override
     {

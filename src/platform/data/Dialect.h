@@ -62,6 +62,10 @@ public:
     }
     // Name of the view of scheduled jobs (JOB, WHAT, LAST_DATE, NEXT_DATE, INTERVAL).
     virtual QString jobView() const { return QStringLiteral("DBA_JOBS"); }
+    // What a FROM clause names for the variables the invoice's additional-data text may
+    // use (columns CAMPO, SIGNIFICADO): the invoice package's pipelined function on the
+    // suite's server.
+    virtual QString invoiceTextVariables() const { return QStringLiteral("TABLE(KORVA_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL)"); }
 
     // DDL of a table, and of a sequence.
     virtual QStringList createTable(const TableDef& table) const;

@@ -70,7 +70,10 @@ void TabFaturamento::createFreightQueries()
     Q_ModalidadeFrete->setCachedUpdates(true);
     Q_ModalidadeFrete->setUpdateTable(QStringLiteral("KORVA_FIS.MODALIDADE_FRETE_NFE"));
     Q_ModalidadeFrete->setKeyFields(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
+    // The transport type's caption is read, never written; the code finds the row.
     Q_ModalidadeFrete->onAfterOpen = [](Query& q) {
+        for (platform::data::Field* f : q.fields())
+            f->setFlag(platform::data::UpdateFlag::Where, f->hasFlag(platform::data::UpdateFlag::Key));
         q.fieldByName(QStringLiteral("TIPO_TRANSPORTE_DESC")).setFlag(platform::data::UpdateFlag::Update, false);
     };
     Q_ModalidadeFrete->onBeforePost = [](Query& q) { checkModality(q); };

@@ -99,11 +99,9 @@ void TabFaturamento::buildPage(PageBuilder& builder)
     buildDispatchFile(builder);
     buildElectronicInvoice(builder);
     buildFundeinfra(builder);
-    TabSheetImportacaoNotaSaida = addGeneratedPage(PageControl4, "TabSheetImportacaoNotaSaida", u("Importação Nota Saída (Genérica)"),
-                                                   {u("Importação Nota Saída (Genérica)")});
-    TabSheetDadosAdicionaisDanfe =
-        addGeneratedPage(PageControl4, "TabSheetDadosAdicionaisDanfe", u("Dados Adicionais Danfe"), {u("Dados Adicionais Danfe")});
-    TabSheetVolumeProduto = addPage(PageControl4, "TabSheetVolumeProduto", u("Volume por Produto"));
+    buildNoteImport(builder);
+    buildDanfe(builder);
+    buildVolumes();
     TabSheetObservacoesNota = addGeneratedPage(PageControl4, "TabSheetObservacoesNota", u("Observações Nota"), {u("Observações Nota")});
     buildFreight(builder);
     onPageShown(TabSheetFreteFaturamento, [this] { PageControlFreteFaturamento->setCurrentIndex(0); });

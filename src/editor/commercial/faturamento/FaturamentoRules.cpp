@@ -108,6 +108,11 @@ void TabFaturamento::pageBuilt()
 
     declareFreightRules();
 
+    // The stock output of an imported outgoing note: its warehouse, movement type and groups.
+    rules().add({"GERA_ESTOQUE_IMPORTACAO_NOTA",
+                 {"ALMOXARIFADO_ESTOQUE_NOTA", "TIPO_MOVIMENTACAO_IMPORTACAO", "pnlMarcacaoGeraSaidaEstoque", "cxGridGeraSaidaEstoque"},
+                 RuleEffect::Enable});
+
     for (const char* column : kSeriesEdits)
         if (auto* edit = qobject_cast<platform::ui::DBEdit*>(controlOf(QString::fromLatin1(column))))
             edit->onExit = [this] { SerieExit(); };

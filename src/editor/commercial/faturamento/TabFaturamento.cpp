@@ -43,6 +43,7 @@ TabFaturamento::TabFaturamento(TabHost& host, QWidget* parent)
     DS_ProdutoPredominante = new DataSource(Qr_ProdutoPredominante, this);
 
     createFreightQueries();
+    createNoteQueries();
     nfeContingencia = new CompanyList(contingencyList(), c, this);
     Query* contingency = nfeContingencia->query();
     contingency->onNewRecord = [](Query& q) { newContingency(q); };
@@ -119,6 +120,11 @@ void TabFaturamento::showStep(int step)
 
 bool TabFaturamento::saveStep(int step)
 {
+    if (step == 5) {
+        // A group mark being changed is stored before the row.
+        if (Q_GeraSaidaEstoque->state() == platform::data::DataSetState::Edit) Q_GeraSaidaEstoque->post();
+        return true;
+    }
     if (step == 7) {
         // An authorisation being typed is posted (and stored); one being changed is not.
         if (nfeContingencia->query()->state() == platform::data::DataSetState::Insert) nfeContingencia->query()->post();

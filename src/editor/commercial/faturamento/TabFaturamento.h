@@ -14,6 +14,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QToolButton;
 
@@ -32,6 +33,7 @@ class PropertyGrid;
 namespace editor {
 
 class CompanyList;
+class TF_ParametrosVendaDetalheHistoricoDadosAdicionais;
 
 class TabFaturamento : public EditorTab {
     Q_OBJECT
@@ -61,6 +63,14 @@ public:
     platform::data::DataSource* DS_ModalidadePadrao = nullptr;
     platform::data::Query* Q_ModalidadeFrete = nullptr;
     platform::data::DataSource* DS_ModalidadeFrete = nullptr;
+
+    // The product groups whose imported outgoing notes take the goods out of stock, and the
+    // products whose quantity is the invoice's volume count: marks of the shared master
+    // data, stored as soon as they are posted.
+    platform::data::Query* Q_GeraSaidaEstoque = nullptr;
+    platform::data::DataSource* DS_GeraSaidaEstoque = nullptr;
+    platform::data::Query* Q_VolumeProduto = nullptr;
+    platform::data::DataSource* DS_VolumeProduto = nullptr;
 
     // The electronic invoice's authorisations of the row's company, stored as soon as
     // they are posted or deleted.
@@ -92,6 +102,17 @@ public:
     QWidget* TabSheetNFeContingencia = nullptr;
     QWidget* TabSheetNFeDownloadXML = nullptr;
     QTabWidget* PageControlFreteFaturamento = nullptr;
+    platform::ui::DBGrid* cxGridGeraSaidaEstoque = nullptr;
+    QLineEdit* edtFiltroGeraSaidaEstoque = nullptr;
+    QWidget* pnlMarcacaoGeraSaidaEstoque = nullptr;
+    QToolButton* btnMarcarTodos = nullptr;
+    QToolButton* btnDesmarcarTodos = nullptr;
+    QToolButton* btnInverterMarcacao = nullptr;
+    QToolButton* btnCamposSubstituicao = nullptr;
+    QToolButton* btnHistoricoDanfe = nullptr;
+    platform::ui::DBGrid* cxGridVolumeProduto = nullptr;
+    QToolButton* btnAdicionaVolumeProduto = nullptr;
+    QToolButton* btnExcluiVolumeProduto = nullptr;
     QWidget* TabSheetFreteGeral = nullptr;
     QWidget* TabSheetFreteModalidade = nullptr;
     platform::ui::DBGrid* cxGridModalidadeFrete = nullptr;
@@ -117,6 +138,23 @@ public:
     void btnExcluiAutorizacaoXMLClick();
     // What a page of PageControl4 does each time it becomes the current one.
     void onPageShown(QWidget* page, std::function<void()> handler) { pageShown_.insert(page, std::move(handler)); }
+
+    // ---- the outgoing-note import, the DANFE text, the volumes ----
+    // The marks of the groups the grid shows (after the user's filter): all on (1), all off
+    // (0) or each the other way (-1); each change stored at once.
+    void markShownGroups(int mark);
+    // The user's filter of the groups: rows whose family, group or names hold the text.
+    void applyGroupFilter();
+    // A substitution field picked goes where the caret is in the DANFE text.
+    void btnCamposSubstituicaoClick();
+    // The DANFE text's earlier versions; one chosen replaces the whole text in the row.
+    void btnHistoricoDanfeClick();
+    // The products that take the volume count: one added through a search, the current
+    // one removed after the question; each change stored at once.
+    void btnAdicionaVolumeProdutoClick();
+    void btnExcluiVolumeProdutoClick();
+    // Reads the volume products again (product 0: every one with the flag).
+    void reloadVolumes();
 
     // ---- freight in invoicing ----
     // "Realizar Fechamento de Frete no Faturamento": without the closing there is neither
@@ -165,6 +203,10 @@ private:
     void buildDispatchFile(PageBuilder& builder);
     void buildElectronicInvoice(PageBuilder& builder);
     void buildFundeinfra(PageBuilder& builder);
+    void createNoteQueries();
+    void buildNoteImport(PageBuilder& builder);
+    void buildDanfe(PageBuilder& builder);
+    void buildVolumes();
     void buildFreight(PageBuilder& builder);
     void createFreightQueries();
     void declareFreightRules();
@@ -186,6 +228,7 @@ private:
         QLabel* description = nullptr;
     };
     QHash<QString, FundeinfraCode> fundeinfra_;
+    TF_ParametrosVendaDetalheHistoricoDadosAdicionais* historico_ = nullptr;
 };
 
 }  // namespace editor
