@@ -3,6 +3,7 @@
 #include "framework/PrintGrid.h"
 #include "parameters/Record.h"
 #include "parameters/SaveRules.h"
+#include "parameters/ui/U_SaudeParametros.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
@@ -10,9 +11,11 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace parameters_ui {
 
@@ -75,6 +78,16 @@ TF_ParametrosVenda::TF_ParametrosVenda(QWidget* parent, platform::data::Connecti
     PrintGrid = new framework::TPrintGrid(this);
     PrintGrid->grid = cxGridParametros;
     PrintGrid->title = windowTitle();
+
+    btnVerifica = ToolBar1->addButton(new framework::SpeedButton(QStringLiteral("btnVerifica"), QStringLiteral("&Verificar"),
+                                                                 QString::fromUtf8("Verifica os parâmetros de todas as empresas contra as regras da gravação, sem gravar"),
+                                                                 ToolBar1));
+    btnJobs = ToolBar1->addButton(new framework::SpeedButton(QStringLiteral("btnJobs"), QStringLiteral("&Jobs"),
+                                                             QString::fromUtf8("Confere os jobs agendados contra os parâmetros das empresas"), ToolBar1));
+    ToolBar1->insertBefore(btnVerifica, Template_Separator3);
+    ToolBar1->insertBefore(btnJobs, Template_Separator3);
+    connect(btnVerifica, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnVerificaClick(); }); });
+    connect(btnJobs, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnJobsClick(); }); });
 
     OnShow = [this] { FormShow(); };
 }
@@ -177,6 +190,10 @@ void TF_ParametrosVenda::btnAlteraClick()
     try {
         // Owned by the application object: a window without a parent.
         const std::unique_ptr<ParameterEditor> window(newEditor(nullptr));
+        if (const std::optional<parameters::health::FocusRequest> focus = std::exchange(focusOnOpen_, std::nullopt)) {
+            ParameterEditor* editor = window.get();
+            QTimer::singleShot(0, editor, [editor, f = *focus] { editor->focusControl(f.tab, f.subPage, f.target); });
+        }
         window->AlteraRegistro(*MainTable);
     } catch (...) {
         reload();
@@ -187,6 +204,34 @@ void TF_ParametrosVenda::btnAlteraClick()
 
 void TF_ParametrosVenda::cxGridParametrosDBTVDblClick()
 {
+    btnAlteraClick();
+}
+
+void TF_ParametrosVenda::btnVerificaClick()
+{
+    if (!F_VerificacaoParametros) {
+        F_VerificacaoParametros = new TF_VerificacaoParametros(this, TCF_Global_FormXE::connection());
+        F_VerificacaoParametros->onOpenFinding = [this](qint64 company, const parameters::health::FocusRequest& focus) {
+            openFinding(company, focus);
+        };
+    }
+    F_VerificacaoParametros->show();
+    F_VerificacaoParametros->raise();
+}
+
+void TF_ParametrosVenda::btnJobsClick()
+{
+    if (!F_ConsistenciaJobs) F_ConsistenciaJobs = new TF_ConsistenciaJobs(this, TCF_Global_FormXE::connection());
+    F_ConsistenciaJobs->show();
+    F_ConsistenciaJobs->raise();
+}
+
+void TF_ParametrosVenda::openFinding(qint64 company, const parameters::health::FocusRequest& focus)
+{
+    if (!MainTable->isActive()) MainTable->open();
+    if (!MainTable->locate({QStringLiteral("CODIGO_EMPRESA")}, {company}))
+        throw platform::data::DatabaseError(QString::fromUtf8("A empresa %1 não está na lista de parâmetros.").arg(company));
+    if (!focus.target.isEmpty()) focusOnOpen_ = focus;
     btnAlteraClick();
 }
 

@@ -4,9 +4,12 @@
 // the editor. MainTable is the record query; the editor edits its current row.
 
 #include "framework/C_EntryGridXE.h"
+#include "parameters/health/StoredRowContext.h"
 #include "parameters/ui/ParameterEditor.h"
 
 #include <QPointer>
+
+#include <optional>
 
 namespace platform::data {
 class DataSource;
@@ -22,6 +25,9 @@ class TPrintGrid;
 }
 
 namespace parameters_ui {
+
+class TF_VerificacaoParametros;
+class TF_ConsistenciaJobs;
 
 // The editor window now open from the list (null when none).
 extern QPointer<ParameterEditor> F_ParametrosVendaDetalhe;
@@ -44,6 +50,16 @@ public:
     void btnAlteraClick() override;
     void cxGridParametrosDBTVDblClick();
     void btnExcluiClick() override;
+    // The group's health, in windows beside the list: every row against the save rules, and
+    // the scheduled jobs against the rows.
+    framework::SpeedButton* btnVerifica = nullptr;
+    framework::SpeedButton* btnJobs = nullptr;
+    QPointer<TF_VerificacaoParametros> F_VerificacaoParametros;
+    QPointer<TF_ConsistenciaJobs> F_ConsistenciaJobs;
+    void btnVerificaClick();
+    void btnJobsClick();
+    // "&Altera" on the company's row, the editor's focus sent where a finding of the check points.
+    void openFinding(qint64 company, const parameters::health::FocusRequest& focus);
     void btnImprimeClick() override;
 
     void MainTableAfterOpen(platform::data::Query& dataSet) override;
@@ -58,6 +74,8 @@ protected:
 private:
     // The editor of one command: created, stored in F_ParametrosVendaDetalhe and released after.
     ParameterEditor* newEditor(QWidget* owner);
+    // Where the next editor of "&Altera" sends the focus once it is shown.
+    std::optional<parameters::health::FocusRequest> focusOnOpen_;
 };
 
 }  // namespace parameters_ui
