@@ -151,6 +151,8 @@ void TabFaturamento::buildFreight(PageBuilder& builder)
             [this] { framework::runHandler([this] { btnExcluiModalidadeFreteClick(); }); });
 
     onPageShown(TabSheetFreteFaturamento, [this] { PageControlFreteFaturamento->setCurrentWidget(TabSheetFreteGeral); });
+    for (Query* list : {Q_ModalidadePadrao, Q_ModalidadeFrete})
+        if (!list->isActive()) list->open();
 }
 
 void TabFaturamento::declareFreightRules()

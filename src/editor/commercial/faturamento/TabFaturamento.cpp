@@ -93,10 +93,13 @@ void TabFaturamento::showStep(int step)
         if (host_.isEdit()) rules().apply(QStringLiteral("COTA_FATURAMENTO_ATE"));
         break;
     case 35:
+        // Read again for this showing; until the page exists nothing shows them.
         Q_ModalidadePadrao->close();
-        Q_ModalidadePadrao->open();
         Q_ModalidadeFrete->close();
-        Q_ModalidadeFrete->open();
+        if (isBuilt()) {
+            Q_ModalidadePadrao->open();
+            Q_ModalidadeFrete->open();
+        }
         break;
     case 40:
     case 42:
