@@ -83,8 +83,10 @@ bool CompanyList::removeCurrent()
 {
     if (!query_->isActive() || query_->isEmpty()) return false;
     if (query_->fieldByName(spec_.keyColumn).isNull()) return false;
-    const int answer = platform::ui::messageBox({spec_.removeQuestionKind, {}, spec_.removeQuestion, platform::ui::MessageButtons::YesNo});
-    if (answer != platform::ui::mrYes) return false;
+    if (!spec_.removeQuestion.isEmpty()) {
+        const int answer = platform::ui::messageBox({spec_.removeQuestionKind, {}, spec_.removeQuestion, platform::ui::MessageButtons::YesNo});
+        if (answer != platform::ui::mrYes) return false;
+    }
     query_->remove();
     applyNow();
     return true;

@@ -29,7 +29,7 @@ struct CompanyListSpec {
     QString selectSql;     // reads the rows for the parameter :CODIGO_EMPRESA (set before every open)
     // Columns the statement reads beside the table's own (joined or computed): never written.
     QStringList shownOnly{};
-    // The question before a row is removed.
+    // The question before a row is removed; none: the row goes without asking.
     QString removeQuestion = QStringLiteral("Deseja excluir registro?");
     platform::ui::MessageKind removeQuestionKind = platform::ui::MessageKind::Warning;
 };
@@ -51,7 +51,7 @@ public:
     // A new row: key from the sequence, the company, then the given columns; posted,
     // applied to the database and the list read again.
     void add(const QVector<QPair<QString, QVariant>>& values);
-    // Deletes the current row after the list's question (Yes and No), applied at once and
+    // Deletes the current row after the list's question (Yes and No) if it has one, applied at once and
     // the list read again. Nothing without a current row with a key; answers whether it
     // deleted.
     bool removeCurrent();

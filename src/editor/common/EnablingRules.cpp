@@ -51,6 +51,15 @@ void setControlEnabled(QWidget* control, bool enabled)
 
 void setControlVisible(QWidget* control, bool visible)
 {
+    // The editor of a property grid's row: the whole row, caption included.
+    for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* grid = qobject_cast<platform::ui::PropertyGrid*>(w)) {
+            if (platform::ui::PropertyRow* row = grid->rowOf(control)) {
+                row->setVisible(visible);
+                return;
+            }
+            break;
+        }
     QWidget* whole = wholeControl(control);
     if (!whole) return;
     whole->setVisible(visible);

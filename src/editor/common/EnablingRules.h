@@ -68,7 +68,8 @@ private:
 // Gives a control the enabled or disabled look of the editor: window colour when enabled,
 // button-face colour when not; a code field's button and description follow its code edit.
 void setControlEnabled(QWidget* control, bool enabled);
-// Shows or hides a control, with its caption label.
+// Shows or hides a control, with its caption label; the editor of a property grid's row
+// shows or hides its row.
 void setControlVisible(QWidget* control, bool visible);
 // Makes a control editable or read-only with grey text; the editor of a property grid's row
 // makes its row so, caption included.

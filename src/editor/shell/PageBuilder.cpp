@@ -35,6 +35,8 @@ const QHash<QString, ControlName>& controlNames()
         {QStringLiteral("CODIGO_EMITENTE"), {QStringLiteral("edtEmitente"), {}}},
         {QStringLiteral("ID_LAYOUT_TESTEIRA_RECEPCAO"), {QStringLiteral("dbLayoutTesteira"), {}}},
         {QStringLiteral("ID_LAYOUT_TENDAL_RECEPCAO"), {QStringLiteral("dbLayoutTendal"), {}}},
+        {QStringLiteral("ID_SETOR_INDUSTRIA"), {QStringLiteral("Edit_CodigoSetor"), {}}},
+        {QStringLiteral("ID_MOTIVO_BLOQUEIO"), {QStringLiteral("Edt_CodigoMotivoBloqueio"), {}}},
         {QStringLiteral("CATEGORIA_ENTRADA_FRETE"), {QStringLiteral("Edt_CategoriaEntradaFrete"), QStringLiteral("Lbl_CategoriaEntrada")}},
         {QStringLiteral("TIPO_DESPESA_COMPLEMENTO"),
          {QStringLiteral("Edit_TipoDespesaComplemento"), QStringLiteral("Lbl_TipoDespesaComplemento")}},
