@@ -442,6 +442,8 @@ private:
         if (!on("UTILIZA_NFE") || !co.head) r[QStringLiteral("IMPRIME_NOTA_AVULSA_PAPEL")] = 0;
         // A cancelled invoice's goods come back either by a physical reception or automatically.
         if (on("EXIGE_RECEPCAO_CANCELAMENTO")) r[QStringLiteral("REALIZA_RECEPCAO_AUTO")] = 0;
+        // The even branches hold the freight bills of their sales against the planned freight.
+        if (!co.head && co.code % 2 == 0) r[QStringLiteral("VALIDAR_FRETE_PREV_REALIZADO")] = 1;
     }
 
     Group& g_;

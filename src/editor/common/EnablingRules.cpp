@@ -7,6 +7,7 @@
 #include "platform/ui/PropertyGrid.h"
 
 #include <QFormLayout>
+#include <QToolButton>
 #include <QWidget>
 
 namespace editor {
@@ -79,6 +80,9 @@ void setControlReadOnly(QWidget* control, bool readOnly)
         }
     if (platform::ui::DataControl* data = platform::ui::DataControl::of(control)) data->setDataReadOnly(readOnly);
     platform::ui::applyReadOnlyLook(control, readOnly, readOnly);
+    // A code that cannot be typed cannot be searched either.
+    if (auto* lookup = qobject_cast<platform::ui::CodeLookupField*>(control->parentWidget()); lookup && lookup->codeEdit() == control)
+        lookup->searchButton()->setEnabled(!readOnly);
 }
 
 EnablingRules::EnablingRules(platform::data::DataSource* rowSource, std::function<QWidget*(const QString&)> controlOf, QObject* parent)
