@@ -550,3 +550,44 @@ TEST_F(IntegracaoTabTest, MultiCteCostObjectFollowsTheAccount)
 }
 
 }  // namespace editor_test
+
+namespace editor_test {
+
+// The screen's component names, as the suite's people know them, are names of the running editor.
+TEST_F(IntegracaoTabTest, EveryComponentKeepsItsName)
+{
+    const char* const names[] = {
+        "tabRoteirizacao", "PageControl8", "TabSheet1", "TabSheet4", "TabSheet32", "tbsJCOM", "TabSheetIntegracaoPreCadastro", "tabMultiCTe",
+        "cbxLayoutIntegracao", "Q_LayoutIntegracao", "rgRoteirizarPedido", "rgRoteirizarPedidoFiltro", "pnlExportacao",
+        "pnlCaminhoExportacao", "edtCaminhoArquivoExportacao", "btnCaminhoArquivoExportacao", "pnlCaminhoImportacao",
+        "edtCaminhoArquivoImportacao", "btnCaminhoArquivoImportacao", "pnlWebservice", "DBEdit6", "DBEdit34", "pnlDespesaPedagio",
+        "edtDespesaPedagio", "btnDespesaPedagio", "pnlApiRavex", "dbIdApiRav2", "btnIdApiRav2", "DBEdit2", "DBE_IdEmbacadorRavex",
+        "pnlAtualizaCoordenadasCliente", "dbckbAtualizaCoordenadasCliente", "pnlRoteirizacaoCrossdocking", "cbRoteirizacaoCrossdocking",
+        "chkUtilizaMonitoramento", "cmbLayoutIntegracao", "Q_LayoutIntegracaoMonitoramento", "pgcLayoutIntegracao", "tbsRavex",
+        "tbsPathFind", "tbsTrafegus", "tbsRavex2", "tbsApisul", "edtCaminhoExportacao", "SpeedButton5", "edtTempMinima", "edtTempMaxima",
+        "edtCodigoCancelamento", "cmbDistribuicao", "Q_TipoMonitoramento", "edtUsuario", "edtSenha", "edtHost", "edtUrl",
+        "dbAPI_IntegracaoPathFind", "btAPI_IntegracaoPathFind", "dbAPI_IntegracaoTrafegus", "btAPI_IntegracaoTrafegus",
+        "dbCodigoPGR_Padrao", "dbApiIntegracaoRavex2", "btAPI_IntegracaoRavex2", "dbApiIntegracaoApisul", "btAPI_IntegracaoApisul",
+        "ckbRealizaIntegracaoSafeTrace", "gpWebServiceSafeTrace", "edtUsuarioSafeTrace", "edtSenhaSafeTrace", "edtHostSafeTrace",
+        "edtUrlSafeTrace", "gbNotificacaoSafeTrace", "edtDestinatarioSafeTrace", "edtAutoTextoSafeTrace", "btnAutoTextoSafeTrace",
+        "txtAutoTextoSafeTrace", "gbClientesAtivosSafeTrace", "cxGridClientesSafeTrace", "Q_ClientesSafeTrace",
+        "btnIncluirClienteSafeTrace", "btnExcluirClienteSafeTrace", "cbxAtualizaStatus", "cbxAgrupaPedido", "rgIntegracaoClienteJCOM",
+        "DBEditagente", "btnagente", "DBdescagente", "dbregiaovendaprecad", "btnregiaovenda", "dbregiaovenda", "DBEdittipocadastro",
+        "btntipocadstro", "DBTextdesctipocadastro", "edtTipoCliente", "btnTipoCliente", "txtTipoCliente", "txtDetalhe", "edtTamanho",
+        "btnTamanho", "txtTamanho", "edtTipoAtendimento", "btnTipoAtendimento", "txtTipoAtendimento", "edtMetragem", "btnMetragem",
+        "txtMetragem", "edtNivel", "btnNivel", "txtNivel", "edtFuncionarios", "btnFuncionarios", "txtFuncionarios", "rdgBandejados",
+        "txtCanal", "edtPublico", "btnPublico", "txtPublico", "Q_BuscaCanalVendas", "Q_PermissaoUsuario", "ckbAtivarIntegracaoMultiCTe",
+        "edtAPIIntegracaoMultiCTe", "btnAPIIntegracaoMultiCTe", "txtAPIIntegracaoMultiCTe", "edtCodigoFilialIntegracaoMultiCTe",
+        "dbeCategoriaCTe", "btnCategoriaCTe", "txtCategoriaCTe", "dbeCategoriaCTeComplementar", "btnCategoriaCTeComplementar",
+        "txtCategoriaCTeComplementar", "dbeContaContabilMultiCteDistribuicaoFinanceira", "sbContaContabilMultiCteDistribuicaoFinanceira",
+        "txtContaContabilMultiCteDistribuicaoFinanceira", "dbeObjetoCustoMultiCteDistribuicaoFinanceira",
+        "sbObjetoCustoMultiCteDistribuicaoFinanceira", "txtObjetoCustoMultiCteDistribuicaoFinanceira"};
+    QStringList missing;
+    onIntegrationTab({}, [&](TF_ParametrosVendaDetalhe& e, TabIntegracao&) {
+        for (const char* name : names)
+            if (!e.findChild<QObject*>(QString::fromLatin1(name))) missing << QString::fromLatin1(name);
+    });
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(',')).toStdString();
+}
+
+}  // namespace editor_test
