@@ -295,7 +295,7 @@ bool runSafeTraceRule(SaveContext& ctx)
         SaveChange change;
         change.kind = SaveChangeKind::LeaveIntegration;
         change.statement = {QStringLiteral("UPDATE KORVA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0\n") + leaving, params};
-        change.reach = platform::data::Statement{QStringLiteral("SELECT COUNT(*) FROM KORVA_FIN.CLIENTE\n") + leaving, params};
+        change.reach = platform::data::Statement{QStringLiteral("SELECT 1 FROM KORVA_FIN.CLIENTE\n") + leaving, params};
         saveWritesOf(ctx).write(ctx.connection(), change);
         return true;
     }

@@ -35,8 +35,8 @@ struct SaveChange {
     QString what;
     // The statement that makes the change.
     platform::data::Statement statement;
-    // A statement counting the rows the change would touch, where the change may well
-    // touch none (the customers leaving an integration that none of them takes part in).
+    // A statement answering a row when the change would touch one, where it may well touch
+    // none (the customers leaving an integration that none of them takes part in).
     std::optional<platform::data::Statement> reach;
 };
 

@@ -221,9 +221,8 @@ QStringList describeChanges(Connection& c, const QVector<SaveChange>& changes)
                              .arg(familyOf(ch));
             break;
         case SaveChangeKind::LeaveIntegration: {
-            const qint64 reached = ch.reach ? c.scalar(ch.reach->sql, ch.reach->params).toLongLong() : 1;
-            if (reached == 0) break;
-            lines << u("Retiraria %1 cliente(s) da integração Safe Trace").arg(reached);
+            if (ch.reach && c.scalar(ch.reach->sql, ch.reach->params).isNull()) break;
+            lines << u("Retiraria da integração Safe Trace os clientes que participam dela");
             break;
         }
         }
