@@ -137,8 +137,9 @@ TEST_F(EditorTest, EverySearchButtonOpensASearch)
         for (editor::EditorTab* tab : e.tabs()) {
             e.PageControl1->setCurrentWidget(tab);
             for (platform::ui::CodeLookupField* f : tab->findChildren<platform::ui::CodeLookupField*>()) {
-                if (!f->searchButton()->isEnabled()) continue;
+                // A field a rule keeps out of reach counts, but has no search to open.
                 ++fields;
+                if (!f->searchButton()->isEnabled()) continue;
                 const int before = searchesShown;
                 f->searchButton()->click();
                 EXPECT_EQ(searchesShown, before + 1) << f->objectName().toStdString();
