@@ -1,6 +1,8 @@
 #include "editor/shell/PageBuilder.h"
 
+#include "editor/common/JobHour.h"
 #include "parameters/ColumnCatalogue.h"
+#include "platform/data/DataSource.h"
 #include "platform/ui/CodeLookupField.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBEdit.h"
@@ -186,6 +188,10 @@ QWidget* PageBuilder::editorFor(const Column& c, QWidget* parent, QLabel*& label
         DBEdit* edit = text.isEmpty() ? static_cast<DBEdit*>(new DBTimeEdit(source_, c.name, TimeStorage::DayFraction, parent))
                                       : new DBMaskEdit(source_, text, kTimeMask, parent);
         edit->setObjectName(nameFor(c, "edt_"));
+        if (!text.isEmpty())
+            edit->onExit = [source = source_, hour = c.name, text] {
+                if (platform::data::Query* row = source ? source->dataSet() : nullptr) leaveJobHour(*row, hour, text);
+            };
         edit->setMaximumWidth(80);
         return edit;
     }

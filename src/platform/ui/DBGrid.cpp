@@ -2,6 +2,7 @@
 
 #include "platform/data/DisplayFormat.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBGridCells.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/EditMask.h"
 
@@ -36,6 +37,14 @@ QString editTextOf(const Field& f, const QVariant& v)
     if (v.metaType().id() == QMetaType::Double) return platform::data::defaultNumberText(v.toDouble());
     if (v.metaType().id() == QMetaType::QDateTime) return platform::data::defaultDateTimeText(v.toDateTime());
     return v.toString();
+}
+
+// What a cell shows of a value: the caption of a drop-down code, capitals where asked.
+QString shownText(const GridColumn& col, const QString& text)
+{
+    for (const auto& item : col.lookupItems)
+        if (item.first == text) return item.second;
+    return col.upperCase ? text.toUpper() : text;
 }
 
 bool isNumeric(FieldType t)
@@ -167,6 +176,7 @@ public:
         switch (role) {
         case Qt::DisplayRole:
             if (!col.checkedValue.isEmpty()) return {};
+            if (!col.lookupItems.isEmpty() || col.upperCase) return shownText(col, f->textOf(value(index.row(), index.column())));
             return f->textOf(value(index.row(), index.column()));
         case Qt::EditRole: return editTextOf(*f, value(index.row(), index.column()));
         case Qt::CheckStateRole:
@@ -298,7 +308,9 @@ public:
     {
         const GridColumn& col = grid_->columns()[index.column()];
         QWidget* editor = nullptr;
-        if (!col.pickList.isEmpty()) {
+        if (!col.lookupItems.isEmpty()) {
+            editor = lookupCellEditor(parent, col, grid_, const_cast<DataGridDelegate*>(this), index.column());
+        } else if (!col.pickList.isEmpty()) {
             auto* box = new QComboBox(parent);
             box->addItems(col.pickList);
             box->setFrame(false);
@@ -309,6 +321,7 @@ public:
             if (!col.editMask.isEmpty()) line->setInputMask(EditMask(col.editMask).inputMask());
             const Field* f = grid_->model_->fieldOf(index.column());
             if (f && f->type() == FieldType::String && f->size() > 0) line->setMaxLength(f->size());
+            decorateCellEditor(line, col, grid_, index.column());
             editor = line;
         }
         current_ = editor;
@@ -318,21 +331,25 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         const QString text = index.data(Qt::EditRole).toString();
-        if (auto* box = qobject_cast<QComboBox*>(editor)) box->setCurrentIndex(box->findText(text));
+        const GridColumn& col = grid_->columns()[index.column()];
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+            box->setCurrentIndex(col.lookupItems.isEmpty() ? box->findText(text) : box->findData(text));
         else if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setText(text);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         QString text;
+        const GridColumn& col = grid_->columns()[index.column()];
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
-            text = box->currentText();
+            text = col.lookupItems.isEmpty() ? box->currentText() : box->currentData().toString();
         } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             const QString mask = grid_->columns()[index.column()].editMask;
             text = mask.isEmpty() ? line->text() : EditMask(mask).valueOf(line->displayText());
+            if (col.upperCase) text = text.toUpper();
         }
         if (text == index.data(Qt::EditRole).toString()) return;
-        model->setData(index, text, Qt::EditRole);
+        if (model->setData(index, text, Qt::EditRole)) emit grid_->cellEdited(index.column());
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override

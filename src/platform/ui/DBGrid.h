@@ -37,6 +37,17 @@ struct GridColumn {
     QString checkedValue;    // set: a check-box column, checked for these ";"-separated values
     QString uncheckedValue = QStringLiteral("0");
     QStringList pickList;    // set: the in-place editor offers these values
+    // Set: a drop-down of (code, caption) pairs; the cell shows the caption and stores the code.
+    QVector<QPair<QString, QString>> lookupItems;
+    bool upperCase = false;     // shown and typed in capitals
+    bool searchButton = false;  // the in-place editor carries a search button (cellButtonClicked)
+};
+
+// A caption over a run of adjacent columns, drawn above their titles.
+struct GridBand {
+    QString caption;
+    int firstColumn = 0;
+    int columnCount = 1;
 };
 
 class DBGrid : public QTableView {
@@ -78,9 +89,19 @@ public:
     void setPostOnCellExit(bool post) { postOnCellExit_ = post; }
     bool postsOnCellExit() const { return postOnCellExit_; }
 
+    // Bands over the column titles (none: a single row of titles).
+    void setBands(const QVector<GridBand>& bands);
+    const QVector<GridBand>& bands() const { return bands_; }
+
 signals:
     void titleClicked(int column, const QString& fieldName);
     void recordDoubleClicked();
+    // The search button of a cell's in-place editor was pressed.
+    void cellButtonClicked(int column);
+    // A value typed or chosen in a cell went into its field.
+    void cellEdited(int column);
+    // A drop-down cell closed on a choice.
+    void dropDownClosed(int column);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -105,6 +126,7 @@ private:
     int selectedColumn_ = 0;
     bool postOnCellExit_ = false;
     void postEditedRow();
+    QVector<GridBand> bands_;
 };
 
 }  // namespace platform::ui
