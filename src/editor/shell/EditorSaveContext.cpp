@@ -3,7 +3,7 @@
 // control that edits a column on its tab (building the tab's page if need be).
 
 #include "editor/commercial/faturamento/TabFaturamento.h"
-#include "editor/commercial/TabICMS.h"
+#include "editor/commercial/icms/TabICMS.h"
 #include "editor/commercial/geral/TabGeral.h"
 #include "editor/integration/integracao/TabIntegracao.h"
 #include "editor/shell/PageBuilder.h"

@@ -1,7 +1,7 @@
 #include "editor/shell/U_ParametrosVendaDetalhe.h"
 
 #include "editor/commercial/faturamento/TabFaturamento.h"
-#include "editor/commercial/TabICMS.h"
+#include "editor/commercial/icms/TabICMS.h"
 #include "editor/commercial/pedido/TabPedido.h"
 #include "editor/commercial/geral/TabGeral.h"
 #include "editor/common/LookupInstance.h"
