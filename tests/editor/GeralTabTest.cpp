@@ -167,8 +167,10 @@ TEST_F(EditorTest, EveryFocusTargetReachesAVisibleControlOnItsTab)
     // The editor's own checks before the save.
     targets << QStringLiteral("MULTICTE_CATEGORIA") << QStringLiteral("MULTICTE_COMP_CATEGORIA") << QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO")
             << QStringLiteral("ID_CAMARA_SEPARACAO") << QStringLiteral("ID_ETIQUETA_PESAGEM_PALLET") << QStringLiteral("PERCENTUAL_LIMITE_TROCA");
-    // The returns-block sector and reason are refused (and typed) only while the block is on.
-    asSuiteOwner(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET ATIVA_BLOQUEIO_DEVOLUCAO = 1 WHERE CODIGO_EMPRESA = 2"));
+    // The returns-block sector and reason are refused (and typed) only while the block is on,
+    // the returns' settlement type only while titles are abated.
+    asSuiteOwner(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET ATIVA_BLOQUEIO_DEVOLUCAO = 1, ABATIMENTO_TITULO_DEVOLUCAO = 1 "
+                                "WHERE CODIGO_EMPRESA = 2"));
     list->btnLocaliza->click();
     QStringList failures;
     drive = [&](TF_ParametrosVendaDetalhe& e) {
