@@ -5,6 +5,8 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 
+#include <QTabWidget>
+
 namespace editor {
 
 QVariant TabHost::rowValue(const QString& column)
@@ -59,6 +61,21 @@ const QVector<LookupInstance>& EditorTab::lookups() const
 void EditorTab::buildPage(PageBuilder& builder)
 {
     builder.fill(this, caption_);
+}
+
+QWidget* EditorTab::addPage(QTabWidget* pages, const char* name, const QString& caption)
+{
+    auto* page = new QWidget(pages);
+    page->setObjectName(QString::fromLatin1(name));
+    pages->addTab(page, caption);
+    return page;
+}
+
+QWidget* EditorTab::addGeneratedPage(QTabWidget* pages, const char* name, const QString& caption, const QStringList& groupPath)
+{
+    QWidget* page = addPage(pages, name, caption);
+    host_.pageBuilder().fill(page, this->caption(), {}, groupPath);
+    return page;
 }
 
 }  // namespace editor

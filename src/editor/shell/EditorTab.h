@@ -9,10 +9,13 @@
 #include "editor/common/EnablingRules.h"
 #include "editor/common/LookupInstance.h"
 
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
 #include <memory>
+
+class QTabWidget;
 
 namespace editor {
 
@@ -63,6 +66,11 @@ protected:
     virtual void buildPage(PageBuilder& builder);
     // The page exists: declare and run the enabling rules, fill what the controls show.
     virtual void pageBuilt() {}
+
+    // A named page of one of the tab's page controls.
+    QWidget* addPage(QTabWidget* pages, const char* name, const QString& caption);
+    // The same page holding the tab's columns of that group, generated.
+    QWidget* addGeneratedPage(QTabWidget* pages, const char* name, const QString& caption, const QStringList& groupPath);
 
     TabHost& host_;
 

@@ -57,21 +57,6 @@ QWidget* control(PageBuilder& builder, const char* column, QWidget* parent)
 
 }  // namespace
 
-QWidget* TabFaturamento::addPage(QTabWidget* pages, const char* name, const QString& caption)
-{
-    auto* page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, caption);
-    return page;
-}
-
-QWidget* TabFaturamento::addGeneratedPage(QTabWidget* pages, const char* name, const QString& caption, const QStringList& groupPath)
-{
-    QWidget* page = addPage(pages, name, caption);
-    host_.pageBuilder().fill(page, this->caption(), {}, groupPath);
-    return page;
-}
-
 void TabFaturamento::buildPage(PageBuilder& builder)
 {
     auto* layout = new QVBoxLayout(this);

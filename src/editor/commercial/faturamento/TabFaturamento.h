@@ -195,9 +195,6 @@ protected:
 
 private:
     void buildBillingGrid(QWidget* parent);
-    QWidget* addPage(QTabWidget* pages, const char* name, const QString& caption);
-    // A page whose columns the builder generates from the catalogue group of that path.
-    QWidget* addGeneratedPage(QTabWidget* pages, const char* name, const QString& caption, const QStringList& groupPath);
     void buildSpeciesAndSeries(PageBuilder& builder);
     void buildCancellation(PageBuilder& builder);
     void buildDispatchFile(PageBuilder& builder);

@@ -48,21 +48,6 @@ QWidget* control(PageBuilder& builder, const char* column, QWidget* parent)
 
 }  // namespace
 
-QWidget* TabPedido::addPage(QTabWidget* pages, const char* name, const QString& caption)
-{
-    auto* page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, caption);
-    return page;
-}
-
-QWidget* TabPedido::addGeneratedPage(QTabWidget* pages, const char* name, const QString& caption, const QStringList& groupPath)
-{
-    QWidget* page = addPage(pages, name, caption);
-    host_.pageBuilder().fill(page, this->caption(), {}, groupPath);
-    return page;
-}
-
 QToolButton* TabPedido::button(const char* name, const QString& text, const QString& hint, void (TabPedido::*handler)())
 {
     auto* b = new QToolButton(this);

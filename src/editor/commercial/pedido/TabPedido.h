@@ -124,8 +124,6 @@ protected:
     void pageBuilt() override;
 
 private:
-    QWidget* addPage(QTabWidget* pages, const char* name, const QString& caption);
-    QWidget* addGeneratedPage(QTabWidget* pages, const char* name, const QString& caption, const QStringList& groupPath);
     void buildTopPanel(PageBuilder& builder, QWidget* panel);
     void buildCancellation(PageBuilder& builder);
     void buildDeliveryDate(PageBuilder& builder);

@@ -130,10 +130,7 @@ QString TabIntegracao::registrationTypeText()
 
 QWidget* TabIntegracao::addPage(const char* name, const QString& caption)
 {
-    auto* page = new QWidget(PageControl8);
-    page->setObjectName(QString::fromLatin1(name));
-    PageControl8->addTab(page, caption);
-    return page;
+    return EditorTab::addPage(PageControl8, name, caption);
 }
 
 void TabIntegracao::buildPage(PageBuilder& builder)

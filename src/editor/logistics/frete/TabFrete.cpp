@@ -71,21 +71,6 @@ QString TabFrete::captionOf(const char* column) const
 
 // ---- the page ----
 
-QWidget* TabFrete::addPage(QTabWidget* pages, const char* name, const QString& caption)
-{
-    auto* page = new QWidget(pages);
-    page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, caption);
-    return page;
-}
-
-QWidget* TabFrete::addGeneratedPage(QTabWidget* pages, const char* name, const QString& caption, const QStringList& groupPath)
-{
-    QWidget* page = addPage(pages, name, caption);
-    host_.pageBuilder().fill(page, this->caption(), {}, groupPath);
-    return page;
-}
-
 void TabFrete::buildPage(PageBuilder& builder)
 {
     auto* layout = new QVBoxLayout(this);

@@ -50,8 +50,6 @@ protected:
     void pageBuilt() override;
 
 private:
-    QWidget* addPage(QTabWidget* pages, const char* name, const QString& caption);
-    QWidget* addGeneratedPage(QTabWidget* pages, const char* name, const QString& caption, const QStringList& groupPath);
     void buildEntries();
     void buildExits();
     void buildElectronicBill(PageBuilder& builder);

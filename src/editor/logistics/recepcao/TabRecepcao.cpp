@@ -57,10 +57,7 @@ void TabRecepcao::showStep(int step)
 
 QWidget* TabRecepcao::addPage(const char* name, const QString& caption)
 {
-    auto* page = new QWidget(PageControl7);
-    page->setObjectName(QString::fromLatin1(name));
-    PageControl7->addTab(page, caption);
-    return page;
+    return EditorTab::addPage(PageControl7, name, caption);
 }
 
 void TabRecepcao::buildPage(PageBuilder& builder)
