@@ -38,7 +38,9 @@ void TabDevolucao::lockCancellationFields()
     for (const char* column : kCancellation) {
         QWidget* edit = controlOf(QString::fromLatin1(column));
         const QString shown = column == kCancellation[2] ? QStringLiteral("CODIGO_ESPECIE_CREDITO") : QString::fromLatin1(column);
-        setControlEnabled(edit, host_.rowValue(shown).toString().trimmed().isEmpty());
+        // A zero names no instruction, occurrence or species: the field is still to be filled.
+        const QString value = host_.rowValue(shown).toString().trimmed();
+        setControlEnabled(edit, value.isEmpty() || value == QLatin1String("0"));
     }
 }
 
