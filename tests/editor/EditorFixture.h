@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,15 @@ public:
                                    {{QStringLiteral("k"), company}});
     }
     bool select(int company) { return mainTable().locate({QStringLiteral("CODIGO_EMPRESA")}, {company}); }
+    // Types over the text of an edit and tabs out of it.
+    static void typeAndLeave(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+        else QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
 };
 
 }  // namespace editor_test

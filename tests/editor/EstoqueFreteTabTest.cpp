@@ -50,15 +50,6 @@ public:
         onTab(kCompany, assignments, true, act);
     }
     static QVariant value(TF_ParametrosVendaDetalhe& e, const QString& column) { return e.MainTable->fieldByName(column).value(); }
-    // Types over the text of an edit and tabs out of it.
-    static void typeAndLeave(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-        else QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
     static void click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
     QStringList enabledCategories()
     {

@@ -61,14 +61,6 @@ public:
     {
         return e.MainTable->fieldByName(QString::fromLatin1(column)).value();
     }
-    static void typeAndLeave(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-        else QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
     static void showPage(editor::TabFaturamento& tab, QWidget* page) { tab.PageControl4->setCurrentWidget(page); }
     static QString label(editor::TabFaturamento& tab, const char* column)
     {

@@ -66,14 +66,6 @@ protected:
     {
         return e.MainTable->fieldByName(QString::fromLatin1(column)).value();
     }
-    static void typeAndLeave(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-        else QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
     static platform::ui::CodeLookupField* lookupOf(TabICMS& tab, const char* column)
     {
         QWidget* edit = tab.controlOf(QString::fromLatin1(column));

@@ -54,14 +54,6 @@ public:
     {
         return e.MainTable->fieldByName(QString::fromLatin1(column)).value();
     }
-    static void typeAndLeave(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-        else QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
     // The routing panels shown, by name.
     static QStringList shownPanels(TabIntegracao& tab)
     {

@@ -48,15 +48,6 @@ public:
         messages = shown;
     }
     static QVariant value(TF_ParametrosVendaDetalhe& e, const char* column) { return e.MainTable->fieldByName(QString::fromLatin1(column)).value(); }
-    // Types over the text of an edit and tabs out of it.
-    static void typeAndLeave(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-        else QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
     static void click(TF_ParametrosVendaDetalhe& e, const char* column) { qobject_cast<QCheckBox*>(e.controlOf(QString::fromLatin1(column)))->click(); }
 };
 
