@@ -5,8 +5,10 @@
 //   korva-suite info PATH|postgresql://host:port/db [--credentials FILE]
 //   korva-suite check PATH|postgresql://host:port/db [--credentials FILE]
 //   korva-suite jobs PATH|postgresql://host:port/db [--credentials FILE]
+//   korva-suite diff PATH|postgresql://host:port/db A B [--credentials FILE]
 //   korva-suite --help
 
+#include "parameters/compare/ParameterComparison.h"
 #include "parameters/health/GroupCheck.h"
 #include "parameters/health/JobConsistency.h"
 #include "platform/data/Connection.h"
@@ -50,6 +52,7 @@ const char kHelp[] =
     "  korva-suite info postgresql://SERVIDOR:PORTA/BANCO [--credentials ARQUIVO]\n"
     "  korva-suite check CAMINHO|postgresql://SERVIDOR:PORTA/BANCO [--credentials ARQUIVO]\n"
     "  korva-suite jobs CAMINHO|postgresql://SERVIDOR:PORTA/BANCO [--credentials ARQUIVO]\n"
+    "  korva-suite diff CAMINHO|postgresql://SERVIDOR:PORTA/BANCO EMPRESA_A EMPRESA_B [--credentials ARQUIVO]\n"
     "  korva-suite --help\n"
     "\n"
     "create  Cria o banco de dados de demonstração em CAMINHO (arquivo .db; os esquemas\n"
@@ -69,7 +72,10 @@ const char kHelp[] =
     "        empresa seria recusada.\n"
     "jobs    Confere os jobs agendados contra os parâmetros de cada empresa: job ausente,\n"
     "        job sem empresa, horário ou intervalo diferente, job compartilhado divergente.\n"
-    "        Uma linha por achado; sai com 3 quando há algum.\n";
+    "        Uma linha por achado; sai com 3 quando há algum.\n"
+    "diff    Compara os parâmetros de venda de duas empresas: uma linha por parâmetro\n"
+    "        diferente (aba › grupo › parâmetro: valor de A | valor de B). Sai com 0\n"
+    "        quando são iguais e com 3 quando diferem.\n";
 
 int usage(const QString& message)
 {
@@ -235,6 +241,32 @@ int jobs(const QStringList& args)
     return findings.isEmpty() ? Ok : Found;
 }
 
+int diff(const QStringList& args)
+{
+    QString credentialsFile;
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--credentials") && i + 1 < args.size()) credentialsFile = args[++i];
+        else if (args[i].startsWith(QLatin1String("--"))) return usage(QStringLiteral("opção desconhecida: %1").arg(args[i]));
+        else positional << args[i];
+    }
+    if (positional.size() != 3)
+        return usage(QStringLiteral("diff espera o CAMINHO ou o endereço do banco de dados e os códigos de duas empresas."));
+    QList<qint64> companies;
+    for (int i = 1; i < 3; ++i) {
+        bool ok = false;
+        const qint64 company = positional[i].toLongLong(&ok);
+        if (!ok || company < 1) return usage(QStringLiteral("EMPRESA deve ser um código de empresa (número inteiro): %1").arg(positional[i]));
+        companies << company;
+    }
+    if (companies[0] == companies[1]) return usage(QStringLiteral("informe duas empresas diferentes."));
+    SuiteSession s(positional[0], credentialsFile);
+    const parameters::compare::Comparison comparison = parameters::compare::compareCompanies(s.connection(), companies);
+    for (const QString& line : parameters::compare::differenceLines(comparison)) out() << oneLine(line) << "\n";
+    out().flush();
+    return comparison.differs() ? Found : Ok;
+}
+
 int info(const QStringList& args)
 {
     QString target, credentialsFile;
@@ -305,6 +337,7 @@ int main(int argc, char* argv[])
         if (command == QLatin1String("info")) return info(args);
         if (command == QLatin1String("check")) return check(args);
         if (command == QLatin1String("jobs")) return jobs(args);
+        if (command == QLatin1String("diff")) return diff(args);
         return usage(QStringLiteral("comando desconhecido: %1").arg(command));
     } catch (const DatabaseError& e) {
         err() << "korva-suite: " << e.message() << "\n";

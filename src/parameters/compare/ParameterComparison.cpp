@@ -1,1 +1,199 @@
 #include "parameters/compare/ParameterComparison.h"
+
+#include "parameters/Record.h"
+#include "parameters/ValueText.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Errors.h"
+#include "platform/data/Query.h"
+#include "platform/data/SqlMarkers.h"
+#include "platform/data/Text.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace parameters::compare {
+
+using platform::data::Connection;
+using platform::data::DatabaseError;
+using platform::data::Field;
+using platform::data::Query;
+using platform::data::u;
+
+namespace {
+
+// The columns compared, in the order they are shown: tabs in the order the editor has
+// them, groups in the order they first appear in their tab, columns in catalogue order
+// inside their group; the columns of no tab last.
+struct Placed {
+    const Column* column;
+    int tab;
+    int group;
+    int order;
+};
+
+// The panels' captions carry the blanks the screen pads them with.
+QString groupText(const Column& c)
+{
+    QStringList parts;
+    for (const QString& g : c.group)
+        if (!g.trimmed().isEmpty()) parts << g.trimmed();
+    return parts.join(groupSeparator());
+}
+
+const QVector<Placed>& placedColumns()
+{
+    static const QVector<Placed> placed = [] {
+        QVector<Placed> out;
+        QStringList tabs;
+        QHash<QString, QStringList> groups;
+        int order = 0;
+        for (const Column& c : columns()) {
+            if (!isCompared(c)) continue;
+            const QString& tab = c.tab;
+            int t = tab.isEmpty() ? std::numeric_limits<int>::max() : int(tabs.indexOf(tab));
+            if (!tab.isEmpty() && t < 0) {
+                tabs << tab;
+                t = int(tabs.size()) - 1;
+            }
+            QStringList& inTab = groups[tab];
+            const QString group = groupText(c);
+            int g = int(inTab.indexOf(group));
+            if (g < 0) {
+                inTab << group;
+                g = int(inTab.size()) - 1;
+            }
+            out.append({&c, t, g, order++});
+        }
+        std::stable_sort(out.begin(), out.end(), [](const Placed& a, const Placed& b) {
+            if (a.tab != b.tab) return a.tab < b.tab;
+            if (a.group != b.group) return a.group < b.group;
+            return a.order < b.order;
+        });
+        return out;
+    }();
+    return placed;
+}
+
+}  // namespace
+
+QString otherTabCaption()
+{
+    return QStringLiteral("Outros");
+}
+
+QString groupSeparator()
+{
+    return u(" › ");
+}
+
+bool isCompared(const Column& column)
+{
+    if (column.kind == ColumnKind::Key) return false;
+    return !(column.lookup && column.lookup->table.compare(QLatin1String("DBA_JOBS"), Qt::CaseInsensitive) == 0);
+}
+
+bool Comparison::differs() const
+{
+    return differingCount() > 0;
+}
+
+int Comparison::differingCount() const
+{
+    return int(std::count_if(columns.begin(), columns.end(), [](const ComparedColumn& c) { return c.differs; }));
+}
+
+QStringList Comparison::tabs() const
+{
+    QStringList out;
+    for (const ComparedColumn& c : columns)
+        if (out.isEmpty() || out.last() != c.tab) out << c.tab;
+    out.removeDuplicates();
+    return out;
+}
+
+int Comparison::indexOf(qint64 company) const
+{
+    for (int i = 0; i < companies.size(); ++i)
+        if (companies[i].code == company) return i;
+    return -1;
+}
+
+Comparison compareCompanies(Connection& c, const QList<qint64>& companies)
+{
+    if (companies.size() < 2) throw DatabaseError(u("Escolha ao menos duas empresas para comparar os parâmetros."));
+    if (QSet<qint64>(companies.begin(), companies.end()).size() != companies.size())
+        throw DatabaseError(u("Uma empresa foi informada mais de uma vez na comparação."));
+
+    // One statement for every company: its codes bound, one parameter each.
+    QStringList names;
+    for (int i = 0; i < companies.size(); ++i) names << QStringLiteral(":EMPRESA%1").arg(i);
+    Query rows(&c);
+    configureMainTable(rows);
+    QString sql = mainTableSql(c.dialect());
+    sql.replace(platform::data::kWhereMarker, platform::data::kWhereMarker + QStringLiteral("\nAND P.CODIGO_EMPRESA IN (")
+                                                  + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    rows.setSql(sql);
+    for (int i = 0; i < companies.size(); ++i) rows.paramByName(QStringLiteral("EMPRESA%1").arg(i)).setAsFloat(double(companies[i]));
+    rows.open();
+
+    QHash<qint64, int> rowOf;
+    const Field& key = rows.fieldByName(keyColumnName());
+    const Field& name = rows.fieldByName(QStringLiteral("RAZAO_SOCIAL"));
+    for (int r = 0; r < rows.recordCount(); ++r) rowOf.insert(rows.valueAt(r, key.index()).toLongLong(), r);
+
+    Comparison out;
+    QVector<int> at;
+    for (qint64 company : companies) {
+        const auto it = rowOf.constFind(company);
+        if (it == rowOf.constEnd())
+            throw DatabaseError(u("A empresa %1 não tem parâmetros de venda que este usuário possa ver.").arg(company));
+        out.companies.append({company, rows.valueAt(*it, name.index()).toString().trimmed()});
+        at << *it;
+    }
+
+    QHash<QString, int> fieldIndex;
+    for (const Field* f : rows.fields()) fieldIndex.insert(f->name().toUpper(), f->index());
+    for (const Placed& p : placedColumns()) {
+        const Column& column = *p.column;
+        ComparedColumn cc;
+        cc.column = &column;
+        cc.tab = column.tab.isEmpty() ? otherTabCaption() : column.tab;
+        cc.group = groupText(column);
+        cc.caption = column.caption.isEmpty() ? column.name : column.caption;
+        const int own = fieldIndex.value(column.name.toUpper(), -1);
+        QVariant first;
+        for (int i = 0; i < at.size(); ++i) {
+            const int row = at[i];
+            const auto field = [&](const QString& fieldName) -> QVariant {
+                const int index = fieldIndex.value(fieldName.toUpper(), -1);
+                return index < 0 ? QVariant() : rows.valueAt(row, index);
+            };
+            cc.texts << recordValueText(column, field);
+            const QVariant value = own < 0 ? QVariant() : rows.valueAt(row, own);
+            if (i == 0) first = value;
+            else if (!sameValue(column, first, value)) cc.differs = true;
+        }
+        out.columns.append(std::move(cc));
+    }
+    return out;
+}
+
+QStringList differenceLines(const Comparison& comparison)
+{
+    QStringList lines;
+    for (const ComparedColumn& c : comparison.columns) {
+        if (!c.differs) continue;
+        QStringList place{c.tab};
+        if (!c.group.isEmpty()) place << c.group;
+        place << c.caption;
+        QStringList texts;
+        for (const QString& t : c.texts) texts << (t.isEmpty() ? QStringLiteral("(vazio)") : t);
+        lines << place.join(groupSeparator()) + QStringLiteral(": ") + texts.join(QStringLiteral(" | "));
+    }
+    return lines;
+}
+
+}  // namespace parameters::compare

@@ -3,17 +3,20 @@
 #include "framework/PrintGrid.h"
 #include "parameters/Record.h"
 #include "parameters/SaveRules.h"
+#include "parameters/ui/U_ComparaParametros.h"
 #include "parameters/ui/U_SaudeParametros.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -88,6 +91,15 @@ TF_ParametrosVenda::TF_ParametrosVenda(QWidget* parent, platform::data::Connecti
     ToolBar1->insertBefore(btnJobs, Template_Separator3);
     connect(btnVerifica, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnVerificaClick(); }); });
     connect(btnJobs, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnJobsClick(); }); });
+
+    // Several rows may be picked for a comparison; the current row stays the one the
+    // other commands work on.
+    cxGridParametros->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    btnCompara = ToolBar1->addButton(new framework::SpeedButton(QStringLiteral("btnCompara"), QStringLiteral("&Comparar"),
+                                                                QString::fromUtf8("Compara os parâmetros das empresas selecionadas (Ctrl ou Shift e clique para selecionar várias)"),
+                                                                ToolBar1));
+    ToolBar1->insertBefore(btnCompara, Template_Separator3);
+    connect(btnCompara, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnComparaClick(); }); });
 
     OnShow = [this] { FormShow(); };
 }
@@ -233,6 +245,32 @@ void TF_ParametrosVenda::openFinding(qint64 company, const parameters::health::F
         throw platform::data::DatabaseError(QString::fromUtf8("A empresa %1 não está na lista de parâmetros.").arg(company));
     if (!focus.target.isEmpty()) focusOnOpen_ = focus;
     btnAlteraClick();
+}
+
+QList<qint64> TF_ParametrosVenda::selectedCompanies() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : cxGridParametros->selectionModel()->selectedRows()) rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    const int key = MainTable->isActive() ? MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).index() : -1;
+    QList<qint64> out;
+    for (int row : rows)
+        if (key >= 0 && row < MainTable->recordCount()) out << MainTable->valueAt(row, key).toLongLong();
+    return out;
+}
+
+void TF_ParametrosVenda::btnComparaClick()
+{
+    const QList<qint64> companies = selectedCompanies();
+    if (companies.size() < 2) {
+        platform::ui::showWarning(QString::fromUtf8("Selecione ao menos duas empresas na lista para comparar os seus parâmetros: "
+                                                    "clique numa e, com Ctrl (ou Shift) pressionado, nas outras."));
+        return;
+    }
+    if (!F_ComparaParametros) F_ComparaParametros = new TF_ComparaParametros(this, TCF_Global_FormXE::connection());
+    F_ComparaParametros->compare(companies);
+    F_ComparaParametros->show();
+    F_ComparaParametros->raise();
 }
 
 void TF_ParametrosVenda::btnExcluiClick()

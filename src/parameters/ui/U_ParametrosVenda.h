@@ -28,6 +28,7 @@ namespace parameters_ui {
 
 class TF_VerificacaoParametros;
 class TF_ConsistenciaJobs;
+class TF_ComparaParametros;
 
 // The editor window now open from the list (null when none).
 extern QPointer<ParameterEditor> F_ParametrosVendaDetalhe;
@@ -61,6 +62,13 @@ public:
     // "&Altera" on the company's row, the editor's focus sent where a finding of the check points.
     void openFinding(qint64 company, const parameters::health::FocusRequest& focus);
     void btnImprimeClick() override;
+    // The parameters of the companies selected in the list (Ctrl or Shift and a click pick
+    // several), side by side in a window beside it.
+    framework::SpeedButton* btnCompara = nullptr;
+    QPointer<TF_ComparaParametros> F_ComparaParametros;
+    void btnComparaClick();
+    // The companies of the rows selected in the grid, in the list's order.
+    QList<qint64> selectedCompanies() const;
 
     void MainTableAfterOpen(platform::data::Query& dataSet) override;
     void MainTableAfterPost(platform::data::Query& dataSet) override;
