@@ -5,12 +5,14 @@
 //   korva-suite info PATH|postgresql://host:port/db [--credentials FILE]
 //   korva-suite check PATH|postgresql://host:port/db [--credentials FILE]
 //   korva-suite jobs PATH|postgresql://host:port/db [--credentials FILE]
+//   korva-suite history PATH|postgresql://host:port/db COMPANY [COLUMN] [--credentials FILE]
 //   korva-suite diff PATH|postgresql://host:port/db A B [--credentials FILE]
 //   korva-suite --help
 
 #include "parameters/compare/ParameterComparison.h"
 #include "parameters/health/GroupCheck.h"
 #include "parameters/health/JobConsistency.h"
+#include "parameters/history/ChangeHistory.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "session/Secrets.h"
@@ -52,6 +54,7 @@ const char kHelp[] =
     "  korva-suite info postgresql://SERVIDOR:PORTA/BANCO [--credentials ARQUIVO]\n"
     "  korva-suite check CAMINHO|postgresql://SERVIDOR:PORTA/BANCO [--credentials ARQUIVO]\n"
     "  korva-suite jobs CAMINHO|postgresql://SERVIDOR:PORTA/BANCO [--credentials ARQUIVO]\n"
+    "  korva-suite history CAMINHO|postgresql://SERVIDOR:PORTA/BANCO EMPRESA [CAMPO] [--credentials ARQUIVO]\n"
     "  korva-suite diff CAMINHO|postgresql://SERVIDOR:PORTA/BANCO EMPRESA_A EMPRESA_B [--credentials ARQUIVO]\n"
     "  korva-suite --help\n"
     "\n"
@@ -73,6 +76,10 @@ const char kHelp[] =
     "jobs    Confere os jobs agendados contra os parâmetros de cada empresa: job ausente,\n"
     "        job sem empresa, horário ou intervalo diferente, job compartilhado divergente.\n"
     "        Uma linha por achado; sai com 3 quando há algum.\n"
+    "history Lista as alterações dos parâmetros de venda da EMPRESA registradas no banco,\n"
+    "        da mais recente à mais antiga (somente as do CAMPO, quando informado): data e\n"
+    "        hora, usuário, aba e campo, valor anterior e valor atual. Senhas aparecem\n"
+    "        apenas como alteradas.\n"
     "diff    Compara os parâmetros de venda de duas empresas: uma linha por parâmetro\n"
     "        diferente (aba › grupo › parâmetro: valor de A | valor de B). Sai com 0\n"
     "        quando são iguais e com 3 quando diferem.\n";
@@ -241,6 +248,39 @@ int jobs(const QStringList& args)
     return findings.isEmpty() ? Ok : Found;
 }
 
+// A value the user left empty reads as such, not as nothing.
+QString shownValue(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral("(vazio)") : oneLine(text);
+}
+
+int history(const QStringList& args)
+{
+    QString credentialsFile;
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--credentials") && i + 1 < args.size()) credentialsFile = args[++i];
+        else if (args[i].startsWith(QLatin1String("--"))) return usage(QStringLiteral("opção desconhecida: %1").arg(args[i]));
+        else positional << args[i];
+    }
+    if (positional.size() < 2 || positional.size() > 3)
+        return usage(QStringLiteral("history espera o CAMINHO ou o endereço do banco de dados, a EMPRESA e, se quiser, o CAMPO."));
+    bool ok = false;
+    const qint64 company = positional[1].toLongLong(&ok);
+    if (!ok || company < 1) return usage(QStringLiteral("EMPRESA deve ser um código de empresa (número inteiro): %1").arg(positional[1]));
+    parameters::history::Filter filter;
+    if (positional.size() == 3) filter.column = positional[2];
+    SuiteSession s(positional[0], credentialsFile);
+    const QVector<parameters::history::Change> changes = parameters::history::changesOf(s.connection(), company, filter);
+    for (const parameters::history::Change& ch : changes)
+        out() << ch.when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) << "  " << ch.user << "  "
+              << parameters::history::placeText(ch) << " (" << ch.column << "): " << shownValue(ch.oldText) << " → "
+              << shownValue(ch.newText) << "\n";
+    if (changes.isEmpty()) out() << "Nenhuma alteração registrada.\n";
+    out().flush();
+    return Ok;
+}
+
 int diff(const QStringList& args)
 {
     QString credentialsFile;
@@ -338,6 +378,7 @@ int main(int argc, char* argv[])
         if (command == QLatin1String("check")) return check(args);
         if (command == QLatin1String("jobs")) return jobs(args);
         if (command == QLatin1String("diff")) return diff(args);
+        if (command == QLatin1String("history")) return history(args);
         return usage(QStringLiteral("comando desconhecido: %1").arg(command));
     } catch (const DatabaseError& e) {
         err() << "korva-suite: " << e.message() << "\n";

@@ -3,6 +3,8 @@
 #include "framework/PrintGrid.h"
 #include "parameters/Record.h"
 #include "parameters/SaveRules.h"
+#include "parameters/history/ChangeHistory.h"
+#include "parameters/ui/U_HistoricoParametros.h"
 #include "parameters/ui/U_ComparaParametros.h"
 #include "parameters/ui/U_SaudeParametros.h"
 #include "platform/data/DataSource.h"
@@ -91,6 +93,11 @@ TF_ParametrosVenda::TF_ParametrosVenda(QWidget* parent, platform::data::Connecti
     ToolBar1->insertBefore(btnJobs, Template_Separator3);
     connect(btnVerifica, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnVerificaClick(); }); });
     connect(btnJobs, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnJobsClick(); }); });
+    btnHistorico = ToolBar1->addButton(new framework::SpeedButton(QStringLiteral("btnHistorico"), QString::fromUtf8("&Histórico"),
+                                                                  QString::fromUtf8("Mostra as alterações registradas dos parâmetros da empresa selecionada"),
+                                                                  ToolBar1));
+    ToolBar1->insertBefore(btnHistorico, Template_Separator3);
+    connect(btnHistorico, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnHistoricoClick(); }); });
 
     // Several rows may be picked for a comparison; the current row stays the one the
     // other commands work on.
@@ -206,6 +213,16 @@ void TF_ParametrosVenda::btnAlteraClick()
             ParameterEditor* editor = window.get();
             QTimer::singleShot(0, editor, [editor, f = *focus] { editor->focusControl(f.tab, f.subPage, f.target); });
         }
+        if (const std::optional<std::pair<QString, QVariant>> value = std::exchange(valueOnOpen_, std::nullopt)) {
+            ParameterEditor* editor = window.get();
+            QTimer::singleShot(0, editor, [editor, v = *value] {
+                framework::runHandler([editor, &v] {
+                    parameters::SaveContext& ctx = *editor;
+                    parameters::history::putValue(ctx.connection(), ctx.row(), v.first, v.second);
+                    editor->focusControl({}, {}, v.first);
+                });
+            });
+        }
         window->AlteraRegistro(*MainTable);
     } catch (...) {
         reload();
@@ -271,6 +288,35 @@ void TF_ParametrosVenda::btnComparaClick()
     F_ComparaParametros->compare(companies);
     F_ComparaParametros->show();
     F_ComparaParametros->raise();
+}
+
+void TF_ParametrosVenda::btnHistoricoClick()
+{
+    if (!MainTable->isActive() || MainTable->isEmpty()) {
+        platform::ui::showWarning(QString::fromUtf8("Nenhuma empresa na lista para mostrar o histórico."));
+        return;
+    }
+    const qint64 company = MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asLargeInt();
+    const QString name = MainTable->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
+    if (!F_HistoricoParametros) {
+        F_HistoricoParametros = new TF_HistoricoParametros(this, TCF_Global_FormXE::connection(), company, name);
+        F_HistoricoParametros->onRestore = [this](qint64 c, const QString& column, const QVariant& value) {
+            openWithValue(c, column, value);
+        };
+    } else {
+        F_HistoricoParametros->setCompany(company, name);
+    }
+    F_HistoricoParametros->show();
+    F_HistoricoParametros->raise();
+}
+
+void TF_ParametrosVenda::openWithValue(qint64 company, const QString& column, const QVariant& value)
+{
+    if (!MainTable->isActive()) MainTable->open();
+    if (!MainTable->locate({QStringLiteral("CODIGO_EMPRESA")}, {company}))
+        throw platform::data::DatabaseError(QString::fromUtf8("A empresa %1 não está na lista de parâmetros.").arg(company));
+    valueOnOpen_ = std::make_pair(column, value);
+    btnAlteraClick();
 }
 
 void TF_ParametrosVenda::btnExcluiClick()

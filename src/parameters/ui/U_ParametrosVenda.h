@@ -28,6 +28,7 @@ namespace parameters_ui {
 
 class TF_VerificacaoParametros;
 class TF_ConsistenciaJobs;
+class TF_HistoricoParametros;
 class TF_ComparaParametros;
 
 // The editor window now open from the list (null when none).
@@ -62,6 +63,13 @@ public:
     // "&Altera" on the company's row, the editor's focus sent where a finding of the check points.
     void openFinding(qint64 company, const parameters::health::FocusRequest& focus);
     void btnImprimeClick() override;
+    // The change history of the list's current company, in a window beside the list.
+    framework::SpeedButton* btnHistorico = nullptr;
+    QPointer<TF_HistoricoParametros> F_HistoricoParametros;
+    void btnHistoricoClick();
+    // "&Altera" on the company's row with a column's value put in place once the editor is
+    // shown, as the user would type it; the save rules judge it when the user saves.
+    void openWithValue(qint64 company, const QString& column, const QVariant& value);
     // The parameters of the companies selected in the list (Ctrl or Shift and a click pick
     // several), side by side in a window beside it.
     framework::SpeedButton* btnCompara = nullptr;
@@ -84,6 +92,8 @@ private:
     ParameterEditor* newEditor(QWidget* owner);
     // Where the next editor of "&Altera" sends the focus once it is shown.
     std::optional<parameters::health::FocusRequest> focusOnOpen_;
+    // The column and value the next editor of "&Altera" puts in place once it is shown.
+    std::optional<std::pair<QString, QVariant>> valueOnOpen_;
 };
 
 }  // namespace parameters_ui
