@@ -163,15 +163,15 @@ struct OtherCompanies {
     QString firstHourText;  // DESC_HR_EXECUCAO_CANCEL_PED of the first row
 };
 
-// Only the first row counts: the query's other rows are never read.
-OtherCompanies validaJob(Connection& c, qint64 company, QChar letter)
+// Only the first row of Q_ValidaJob counts: the statement reads that row alone.
+OtherCompanies validaJob(Connection& c, qint64 company, const Family& f)
 {
-    QSqlQuery q = c.exec(validaJobSql(c.dialect()), {{QStringLiteral("CODIGO_EMPRESA"), double(company)}, {QStringLiteral("TIPO"), QString(letter)}});
+    const std::optional<QVariantList> first = c.firstRow(validaJobSql(c.dialect(), f.family), {{QStringLiteral("CODIGO_EMPRESA"), double(company)}});
     OtherCompanies r;
-    if (!q.next()) return r;
+    if (!first) return r;
     r.any = true;
-    r.firstHour = q.value(1).toDouble();
-    r.firstHourText = q.value(2).toString();
+    r.firstHour = first->value(1).toDouble();
+    r.firstHourText = first->value(2).toString();
     return r;
 }
 
@@ -329,7 +329,7 @@ bool runReminder(RuleContext& ctx, const Family& f)
         createJobOf(ctx, f, JobProcedures::Notification, kReminderJobNumber, hour, jobSchedule(ctx.serverNow(), hour), jobTextOfRow(f, row));
         return true;
     }
-    if (exists && !on && !validaJob(c, company, QLatin1Char(f.letter)).any)
+    if (exists && !on && !validaJob(c, company, f).any)
         dropJobOf(ctx, f.family, JobProcedures::Notification, kReminderJobNumber);
     return true;
 }
@@ -348,7 +348,7 @@ bool runNumberedFamily(RuleContext& ctx, const Family& f)
         if (on) takeTypedHour(cols, true);
         if (on && hourMissing(f, cols.hour)) return refuse(ctx, u(f.hourMissing));
         // Another company's job runs at another hour: moving it is the user's decision.
-        const OtherCompanies others = validaJob(c, company, QLatin1Char(f.letter));
+        const OtherCompanies others = validaJob(c, company, f);
         if (others.any && on && cols.hour.asFloat() != others.firstHour) {
             if (!ctx.askYesNo(otherHourQuestion(f.family, others.firstHourText))) return false;
             ctx.saveRun.movesConfirmed << int(f.family);
@@ -356,7 +356,7 @@ bool runNumberedFamily(RuleContext& ctx, const Family& f)
         return true;
     }
 
-    const OtherCompanies others = validaJob(c, company, QLatin1Char(f.letter));
+    const OtherCompanies others = validaJob(c, company, f);
     if (!on) {
         // Switched off: the job goes when no other company needs it. A number that no
         // longer names a job (another save already dropped it) only leaves the row.
@@ -460,36 +460,38 @@ void removeOrphanJobs(RuleContext& ctx)
     Query& row = ctx.row();
     const qint64 company = companyOf(row);
 
-    // The numbers the rows name (this row's as in memory), read in one pass over the table:
-    // the rows are wide, and every pass over them costs.
+    // The queue is short and the rows are many and wide: each job asks whether another
+    // company's row names it (an index look-up per job-number column), and whether another
+    // company wants the reminder is asked once, instead of reading every row.
     QSet<qint64> named;
-    const Family& reminder = familyOf(JobFamily::DueTitleReminder);
-    bool reminderWanted = isOn(row.fieldByName(QString::fromLatin1(reminder.flag)));
-    QStringList columns{QString::fromLatin1(reminder.flag)};
+    QStringList namedByOthers;
     for (const Family& f : kFamilies) {
         if (!f.jobNumber) continue;
-        columns << QString::fromLatin1(f.jobNumber);
         if (const qint64 own = row.fieldByName(QString::fromLatin1(f.jobNumber)).asLargeInt(); own > 0) named << own;
+        namedByOthers << QStringLiteral("EXISTS (SELECT 1 FROM ") + QString::fromLatin1(kTable) + QStringLiteral(" P WHERE P.")
+                + QString::fromLatin1(f.jobNumber) + QStringLiteral(" = J.JOB AND P.CODIGO_EMPRESA <> :CODIGO_EMPRESA)");
     }
-    QSqlQuery rows = c.exec(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                                + QString::fromLatin1(kTable) + QStringLiteral(" WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA"),
-                            {{QStringLiteral("CODIGO_EMPRESA"), double(company)}});
-    while (rows.next()) {
-        if (rows.value(0).toInt() == 1) reminderWanted = true;
-        for (int i = 1; i < columns.size(); ++i)
-            if (!rows.value(i).isNull()) named << rows.value(i).toLongLong();
-    }
+    const Family& reminder = familyOf(JobFamily::DueTitleReminder);
+    const QString sql = QStringLiteral("SELECT J.JOB, J.WHAT,\n       CASE WHEN ") + namedByOthers.join(QStringLiteral("\n              OR "))
+        + QStringLiteral(" THEN 1 ELSE 0 END AS NOMEADO,\n       (SELECT MIN(R.CODIGO_EMPRESA) FROM ") + QString::fromLatin1(kTable)
+        + QStringLiteral(" R WHERE R.") + QString::fromLatin1(reminder.flag)
+        + QStringLiteral(" = 1 AND R.CODIGO_EMPRESA <> :CODIGO_EMPRESA) AS LEMBRETE\n  FROM ") + c.dialect().jobView()
+        + QStringLiteral(" J\n ORDER BY J.JOB");
+    const bool reminderOwn = isOn(row.fieldByName(QString::fromLatin1(reminder.flag)));
 
     QVector<QPair<qint64, JobFamily>> orphans;
-    for (QSqlQuery jobs = c.exec(QStringLiteral("SELECT JOB, WHAT FROM ") + c.dialect().jobView() + QStringLiteral(" ORDER BY JOB"));
-         jobs.next();) {
-        const qint64 job = jobs.value(0).toLongLong();
-        const std::optional<JobFamily> family = familyOfJobText(jobs.value(1).toString());
-        if (!family) continue;
-        const bool orphan = *family == JobFamily::DueTitleReminder ? job == kReminderJobNumber && !reminderWanted
-                                                                   : !named.contains(job) && !isFixedJobNumber(job);
-        if (orphan) orphans.append({job, *family});
-    }
+    c.read(sql, {{QStringLiteral("CODIGO_EMPRESA"), double(company)}}, [&](QSqlQuery& jobs) {
+        while (jobs.next()) {
+            const qint64 job = jobs.value(0).toLongLong();
+            const std::optional<JobFamily> family = familyOfJobText(jobs.value(1).toString());
+            if (!family) continue;
+            const bool reminderWanted = reminderOwn || !jobs.value(3).isNull();
+            const bool orphan = *family == JobFamily::DueTitleReminder
+                ? job == kReminderJobNumber && !reminderWanted
+                : !named.contains(job) && jobs.value(2).toInt() == 0 && !isFixedJobNumber(job);
+            if (orphan) orphans.append({job, *family});
+        }
+    });
     for (const auto& [job, family] : orphans)
         dropJobOf(ctx, family, family == JobFamily::BiggestExposure ? JobProcedures::Exposure : JobProcedures::Notification, job);
 }
@@ -563,35 +565,31 @@ JobSchedule jobSchedule(const QDateTime& serverNow, double hour)
 
 // ---- statements ----
 
-QString validaJobSql(const platform::data::Dialect& dialect)
+QString validaJobSql(const platform::data::Dialect& dialect, JobFamily family)
 {
+    const Family& f = familyOf(family);
+    if (!f.letter) throw DatabaseError(QStringLiteral("A família de job não tem ramo em Q_ValidaJob."));
     const QString table = QString::fromLatin1(kTable);
-    auto hourText = [&dialect](const QString& column) {
-        return QStringLiteral("SUBSTR(") + dialect.functionCall(QStringLiteral("KORVA.CONVERTE_NUMERO_EM_HORAS"), {column})
-            + QStringLiteral(", 1, 10)");
-    };
-    QStringList branches;
-    for (const Family& f : kFamilies) {
-        if (!f.letter) continue;
-        const QString hour = QStringLiteral("P.") + QString::fromLatin1(f.hour);
-        const bool reminder = f.family == JobFamily::DueTitleReminder;
-        QString b = QStringLiteral("SELECT P.CODIGO_EMPRESA AS CODIGO_EMPRESA,\n       ")
-            + (reminder ? QStringLiteral("1") : hour) + QStringLiteral(" AS HORARIO_JOB,\n       ")
-            + (reminder ? QStringLiteral("''") : hourText(hour)) + QStringLiteral(" AS DESC_HR_EXECUCAO_CANCEL_PED\n  FROM ") + table
-            + QStringLiteral(" P\n");
-        // A delinquency job belongs to the company whose code its text carries: only the
-        // other companies that point at this company's job share it.
-        if (f.family == JobFamily::Delinquency)
-            b += QStringLiteral(" INNER JOIN ") + dialect.jobView() + QStringLiteral(" J ON J.JOB = P.") + QString::fromLatin1(f.jobNumber)
-                + QStringLiteral("\n");
-        b += QStringLiteral(" WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n   AND P.") + QString::fromLatin1(f.flag)
-            + QStringLiteral(" = 1\n   AND :TIPO = '") + QLatin1Char(f.letter) + QLatin1Char('\'');
-        if (f.family == JobFamily::Delinquency)
-            b += QStringLiteral("\n   AND CAST(") + dialect.functionCall(QStringLiteral("KORVA.SO_NUMERO"), {QStringLiteral("J.WHAT")})
-                + QStringLiteral(" AS NUMERIC) = :CODIGO_EMPRESA");
-        branches << b;
-    }
-    return branches.join(QStringLiteral("\nUNION ALL\n")) + QStringLiteral("\n ORDER BY CODIGO_EMPRESA");
+    const bool reminder = f.family == JobFamily::DueTitleReminder;
+    const QString hour = QStringLiteral("P.") + QString::fromLatin1(f.hour);
+    const QString hourText = QStringLiteral("SUBSTR(") + dialect.functionCall(QStringLiteral("KORVA.CONVERTE_NUMERO_EM_HORAS"), {hour})
+        + QStringLiteral(", 1, 10)");
+    // The branch's companies, of which the lowest code is the first row.
+    QString others = QStringLiteral("SELECT MIN(X.CODIGO_EMPRESA)\n                      FROM ") + table + QStringLiteral(" X\n");
+    // A delinquency job belongs to the company whose code its text carries: only the
+    // other companies that point at this company's job share it.
+    if (f.family == JobFamily::Delinquency)
+        others += QStringLiteral("                     INNER JOIN ") + dialect.jobView() + QStringLiteral(" J ON J.JOB = X.")
+            + QString::fromLatin1(f.jobNumber) + QStringLiteral("\n");
+    others += QStringLiteral("                     WHERE X.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n                       AND X.")
+        + QString::fromLatin1(f.flag) + QStringLiteral(" = 1");
+    if (f.family == JobFamily::Delinquency)
+        others += QStringLiteral("\n                       AND CAST(") + dialect.functionCall(QStringLiteral("KORVA.SO_NUMERO"), {QStringLiteral("J.WHAT")})
+            + QStringLiteral(" AS NUMERIC) = :CODIGO_EMPRESA");
+    return QStringLiteral("SELECT P.CODIGO_EMPRESA AS CODIGO_EMPRESA,\n       ") + (reminder ? QStringLiteral("1") : hour)
+        + QStringLiteral(" AS HORARIO_JOB,\n       ") + (reminder ? QStringLiteral("''") : hourText)
+        + QStringLiteral(" AS DESC_HR_EXECUCAO_CANCEL_PED\n  FROM ") + table + QStringLiteral(" P\n WHERE P.CODIGO_EMPRESA = (") + others
+        + QStringLiteral(")");
 }
 
 QChar validaJobLetter(JobFamily family)

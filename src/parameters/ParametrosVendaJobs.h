@@ -50,6 +50,10 @@ enum class JobFamily {
     BiggestExposure,      // PROCESSA_MAIOR_EXPOSICAO, one job per company
 };
 
+inline constexpr JobFamily kJobFamilies[] = {JobFamily::DueTitleReminder, JobFamily::OrderCancellation, JobFamily::Punctuality,
+                                             JobFamily::Inactivity,       JobFamily::Delinquency,       JobFamily::BiggestAccumulation,
+                                             JobFamily::BiggestExposure};
+
 // Columns of the row that hold a family's settings.
 struct JobColumns {
     QString flag;       // 1 = the routine is on
@@ -77,11 +81,13 @@ JobSchedule jobSchedule(const QDateTime& serverNow, double hour);
 
 // ---- statements ----
 
-// Q_ValidaJob (CODIGO_EMPRESA float, TIPO text): the other companies that have the
+// Q_ValidaJob (CODIGO_EMPRESA float, TIPO text) lists the other companies that have the
 // routine of the letter TIPO on (N reminder, P cancellation, T punctuality,
 // I inactivity, D delinquency, M biggest accumulation), with their hour (HORARIO_JOB)
-// and its text (DESC_HR_EXECUCAO_CANCEL_PED), ordered by company.
-QString validaJobSql(const platform::data::Dialect& dialect);
+// and its text (DESC_HR_EXECUCAO_CANCEL_PED), ordered by company. A save reads only its
+// first row, for one family: this statement (parameter CODIGO_EMPRESA) gives that row
+// alone, without reading the other companies' rows nor the other families' branches.
+QString validaJobSql(const platform::data::Dialect& dialect, JobFamily family);
 // Letter of a family in Q_ValidaJob; a null character for the biggest exposure.
 QChar validaJobLetter(JobFamily family);
 

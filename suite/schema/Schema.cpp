@@ -1,7 +1,9 @@
 #include "suite/schema/Schema.h"
 
 #include "parameters/ColumnCatalogue.h"
+#include "parameters/ParametrosVendaJobs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace suite {
@@ -39,6 +41,24 @@ TableBuilder& TableBuilder::colIfMissing(const QString& name, SqlType type)
     for (const ColumnDef& c : owner_.tables_[index_].columns)
         if (c.name == up) return *this;
     return col(up, type);
+}
+
+TableBuilder& TableBuilder::index(const QString& name, const QStringList& columns)
+{
+    TableDef& t = owner_.tables_[index_];
+    const QString up = name.toUpper();
+    for (const TableDef& other : owner_.tables_)
+        for (const platform::data::IndexDef& i : other.indexes)
+            if (other.schema == t.schema && i.name == up) refuse(QStringLiteral("O índice %1.%2 já foi declarado.").arg(t.schema, up));
+    platform::data::IndexDef def{up, {}};
+    for (const QString& column : columns) {
+        const QString c = column.toUpper();
+        const bool declared = std::any_of(t.columns.cbegin(), t.columns.cend(), [&c](const ColumnDef& d) { return d.name == c; });
+        if (!declared) refuse(QStringLiteral("O índice %1 usa a coluna %2, que a tabela %3 não tem.").arg(up, c, t.qualifiedName()));
+        def.columns << c;
+    }
+    t.indexes.push_back(def);
+    return *this;
 }
 
 int SchemaBuilder::indexOf(const QString& upperName) const
@@ -101,6 +121,20 @@ const Built& built()
         p.key({parameters::keyColumnName()});
         // The returns-block observation lives in the same row but is read and written by its own query.
         p.col(QStringLiteral("OBSERVACAO"), SqlType::varchar(4000));
+        // Every save asks about the other companies' rows: the first one that has a routine on
+        // (with its hour and job), whether any row names a job, whether any integrates Safe
+        // Trace. The rows are wide: reading them all for each save would cost the group's
+        // size every time.
+        for (const parameters::JobFamily family : parameters::kJobFamilies) {
+            const parameters::JobColumns c = parameters::jobColumns(family);
+            QStringList covered{c.flag, parameters::keyColumnName(), c.hour};
+            if (!c.jobNumber.isEmpty()) {
+                covered << c.jobNumber;
+                p.index(QStringLiteral("IX_PARAMETROS_") + c.jobNumber, {c.jobNumber});
+            }
+            p.index(QStringLiteral("IX_PARAMETROS_") + c.flag, covered);
+        }
+        p.index(QStringLiteral("IX_PARAMETROS_INTEGRA_SAFE_TRACE"), {QStringLiteral("INTEGRA_SAFE_TRACE"), parameters::keyColumnName()});
 
         // Every look-up of the catalogue needs its key and description columns;
         // the area declarations give the real widths, these only fill gaps.

@@ -29,6 +29,9 @@ public:
     TableBuilder& col(const QString& name, SqlType type, bool notNull = false, const QString& defaultSql = {});
     // Declares the column only when the table does not have it yet.
     TableBuilder& colIfMissing(const QString& name, SqlType type);
+    // A secondary index over declared columns, for a statement that would otherwise read
+    // the whole table; its name is declared once in the schema.
+    TableBuilder& index(const QString& name, const QStringList& columns);
     // Shorthands for the usual types.
     TableBuilder& num(const QString& name, int precision, int scale = 0) { return col(name, SqlType::number(precision, scale)); }
     TableBuilder& flag(const QString& name) { return col(name, SqlType::number(1)); }

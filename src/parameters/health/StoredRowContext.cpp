@@ -7,7 +7,6 @@
 #include "platform/data/Text.h"
 #include "session/DatabaseRoutines.h"
 
-#include <QSqlQuery>
 
 namespace parameters::health {
 
@@ -60,9 +59,9 @@ QString StoredRowContext::companyName()
 
 bool StoredRowContext::reopenAgentPermissions(double companyCode)
 {
-    QSqlQuery q = c_.exec(QStringLiteral("SELECT 1 FROM korva_ven.permissao_tipo_agente WHERE id_parametro = :id_parametro"),
-                          {{QStringLiteral("id_parametro"), companyCode}});
-    return q.next();
+    return c_.firstRow(QStringLiteral("SELECT 1 FROM korva_ven.permissao_tipo_agente WHERE id_parametro = :id_parametro"),
+                       {{QStringLiteral("id_parametro"), companyCode}})
+        .has_value();
 }
 
 int StoredRowContext::unifiedChartOfAccounts()
@@ -87,13 +86,13 @@ LedgerAccount StoredRowContext::ledgerAccount(const QString& from, const Params&
         "                                          FROM korva_fis.conta_contabil_objeto_custo x\n"
         "                                         WHERE x.codigo_conta_contabil = c.codigo_conta_contabil)) descricao\n");
     LedgerAccount a;
-    QSqlQuery q = c_.exec(facts + from, params);
-    if (!q.next()) return a;
-    a.possuiCentroCusto = q.value(0).toInt();
-    a.possuiObjetoCusto = q.value(1).toInt();
-    a.codigoObjetoCusto = q.value(2);
-    a.codigoContaContabil = q.value(3);
-    a.descricaoObjetoCusto = q.value(4).toString();
+    const std::optional<QVariantList> q = c_.firstRow(facts + from, params);
+    if (!q) return a;
+    a.possuiCentroCusto = q->value(0).toInt();
+    a.possuiObjetoCusto = q->value(1).toInt();
+    a.codigoObjetoCusto = q->value(2);
+    a.codigoContaContabil = q->value(3);
+    a.descricaoObjetoCusto = q->value(4).toString();
     return a;
 }
 
@@ -127,8 +126,7 @@ QString StoredRowContext::danfeText()
 bool StoredRowContext::safeTraceHasCustomers()
 {
     if (row_.fieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).asInt() != 1) return false;
-    QSqlQuery q = c_.exec(QStringLiteral("SELECT 1 FROM korva_fin.cliente WHERE ativo_safe_trace = 1"));
-    return q.next();
+    return c_.firstRow(QStringLiteral("SELECT 1 FROM korva_fin.cliente WHERE ativo_safe_trace = 1")).has_value();
 }
 
 QString StoredRowContext::registrationTypeText()

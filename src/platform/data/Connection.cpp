@@ -4,11 +4,15 @@
 #include "platform/data/SqlScan.h"
 #include "platform/data/SqliteSupport.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlRecord>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
@@ -327,8 +331,15 @@ void Connection::openOracle()
     }
 }
 
+void Connection::dropPrepared()
+{
+    prepared_.clear();
+}
+
 void Connection::close()
 {
+    // The kept statements belong to the driver's connection: they go before it closes.
+    dropPrepared();
     if (db_.isValid()) {
         const QString qtName = db_.connectionName();
         if (db_.isOpen()) {
@@ -429,9 +440,85 @@ QSqlQuery Connection::exec(const QString& sql, const Params& params, bool exactN
 
 QVariant Connection::scalar(const QString& sql, const Params& params)
 {
-    QSqlQuery q = exec(sql, params);
-    if (q.isSelect() && q.next()) return q.value(0);
-    return {};
+    QVariant value;
+    read(sql, params, [&value](QSqlQuery& q) {
+        if (q.isSelect() && q.next()) value = q.value(0);
+    });
+    return value;
+}
+
+std::optional<QVariantList> Connection::firstRow(const QString& sql, const Params& params)
+{
+    std::optional<QVariantList> row;
+    read(sql, params, [&row](QSqlQuery& q) {
+        if (!q.isSelect() || !q.next()) return;
+        QVariantList values;
+        const int n = q.record().count();
+        values.reserve(n);
+        for (int i = 0; i < n; ++i) values.append(q.value(i));
+        row = std::move(values);
+    });
+    return row;
+}
+
+void Connection::read(const QString& sql, const Params& params, const std::function<void(QSqlQuery& q)>& reader, bool exactNumbers)
+{
+    if (!isOpen()) throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    const QString text = prepareText(sql);
+    const Positional& pos = positionalCached(text);
+    // A statement without parameters reaches the server unprepared anyway; the recorder
+    // answers each statement with a query of its own. Texts that differ only in their
+    // parameters' names are different statements.
+    const bool keep = !recorder_ && (engine_ == Engine::Sqlite || !pos.names.isEmpty());
+    const QString key = exactNumbers ? QStringLiteral("#") + text : text;
+    std::shared_ptr<Prepared> p = keep ? prepared_.value(key) : nullptr;
+    if (!keep || (p && p->busy)) {
+        QSqlQuery q = exec(sql, params, exactNumbers);
+        reader(q);
+        return;
+    }
+    if (!p) {
+        // Texts built around values would fill the cache: the least recently used half goes.
+        constexpr qsizetype kKept = 256;
+        if (prepared_.size() >= kKept) {
+            QVector<quint64> uses;
+            for (const auto& e : std::as_const(prepared_)) uses << e->lastUse;
+            std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
+            const quint64 median = uses[uses.size() / 2];
+            for (auto it = prepared_.begin(); it != prepared_.end();) it = (*it)->lastUse < median && !(*it)->busy ? prepared_.erase(it) : ++it;
+        }
+        p = std::make_shared<Prepared>();
+        p->query = QSqlQuery(db_);
+        p->query.setForwardOnly(engine_ != Engine::Postgres);
+        if (exactNumbers && engine_ == Engine::Postgres) p->query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!p->query.prepare(pos.sql)) throw failure(p->query.lastError());
+        p->names = pos.names;
+        prepared_.insert(key, p);
+    }
+    p->lastUse = ++preparedUses_;
+    noteStatement(sql, params);
+    QSqlQuery& q = p->query;
+    for (qsizetype i = 0; i < p->names.size(); ++i) {
+        const Param* found = nullptr;
+        for (const Param& param : params)
+            if (param.name.compare(p->names[i], Qt::CaseInsensitive) == 0) { found = &param; break; }
+        if (!found) throw DatabaseError(QStringLiteral("Parâmetro não informado: %1").arg(p->names[i]));
+        q.bindValue(int(i), dialect_->toEngineValue(found->value));
+    }
+    p->busy = true;
+    // The statement leaves no result open: an embedded read left open would hold its
+    // snapshot (and its lock) until the next use.
+    const auto release = qScopeGuard([&p] {
+        p->query.finish();
+        p->busy = false;
+    });
+    if (!q.exec()) {
+        const DatabaseError error = failure(q.lastError());
+        // A statement that failed is prepared again next time (the server may have dropped it).
+        prepared_.remove(key);
+        throw error;
+    }
+    reader(q);
 }
 
 void Connection::noteStatement(const QString& sql, const Params& params)

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform::data {
 
@@ -93,6 +94,14 @@ public:
     QSqlQuery exec(const QString& sql, const Params& params = {}, bool exactNumbers = false);
     // The same, returning the first column of the first row (null when there is none).
     QVariant scalar(const QString& sql, const Params& params = {});
+    // The values of the first row (none when the statement returns no row).
+    std::optional<QVariantList> firstRow(const QString& sql, const Params& params = {});
+    // Runs a query and hands its result to reader, which reads all it needs before it
+    // returns (the query object must not outlive the call). scalar, firstRow and read keep
+    // their statement prepared on this connection for the next call with the same text: a
+    // server then receives one message per statement instead of three (prepare, execute,
+    // deallocate). The caching is invisible: counting and logging are as for exec.
+    void read(const QString& sql, const Params& params, const std::function<void(QSqlQuery& q)>& reader, bool exactNumbers = false);
 
     // Statement counting and logging.
     qint64 statementCount() const { return statementCount_; }
@@ -124,6 +133,7 @@ public:
 
 private:
     void openSqlite();
+    void dropPrepared();
     void openPostgres();
     void openOracle();
     void openRecording();
@@ -138,6 +148,16 @@ private:
     LogSink logSink_;
     StatementObserver observer_;
     Recorder recorder_;
+    // Statements kept prepared by read: the statement and whether a reader is using it
+    // (a reader that runs the same text again gets a statement of its own).
+    struct Prepared {
+        QSqlQuery query;
+        QStringList names;
+        bool busy = false;
+        quint64 lastUse = 0;
+    };
+    QHash<QString, std::shared_ptr<Prepared>> prepared_;
+    quint64 preparedUses_ = 0;
 };
 
 // Placeholders (:name, :1) of a statement in order of appearance, repeats included.

@@ -56,6 +56,14 @@ public:
                 + name.toUpper() + QStringLiteral("', 0, 1)")};
     }
     QString typeName(const SqlType& t) const override { return declaredTypeName(t); }
+    // A schema is an attached database: the index names it, its table may not.
+    QString createIndex(const TableDef& table, const IndexDef& index) const override
+    {
+        requireIdentifier(index.name);
+        const QString name = table.schema.isEmpty() ? index.name : table.schema + QLatin1Char('.') + index.name;
+        return QStringLiteral("CREATE INDEX ") + name + QStringLiteral(" ON ") + table.name + QStringLiteral(" (")
+            + index.columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
     ColumnInfo columnInfo(const QSqlQuery& q, int column) const override
     {
         const QSqlResult* r = q.result();
@@ -99,8 +107,18 @@ QStringList Dialect::createTable(const TableDef& table) const
         cols << d;
     }
     if (!table.primaryKey.isEmpty()) cols << QStringLiteral("PRIMARY KEY (") + table.primaryKey.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return {QStringLiteral("CREATE TABLE ") + table.qualifiedName() + QStringLiteral(" (\n  ") + cols.join(QStringLiteral(",\n  "))
-            + QStringLiteral("\n)")};
+    QStringList ddl{QStringLiteral("CREATE TABLE ") + table.qualifiedName() + QStringLiteral(" (\n  ") + cols.join(QStringLiteral(",\n  "))
+                    + QStringLiteral("\n)")};
+    for (const IndexDef& index : table.indexes) ddl << createIndex(table, index);
+    return ddl;
+}
+
+// The server engines place an index beside its table and take its name unqualified.
+QString Dialect::createIndex(const TableDef& table, const IndexDef& index) const
+{
+    requireIdentifier(index.name);
+    return QStringLiteral("CREATE INDEX ") + index.name + QStringLiteral(" ON ") + table.qualifiedName() + QStringLiteral(" (")
+        + index.columns.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 std::unique_ptr<Dialect> makeDialect(Engine engine)

@@ -67,8 +67,10 @@ public:
     // suite's server.
     virtual QString invoiceTextVariables() const { return QStringLiteral("TABLE(KORVA_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL)"); }
 
-    // DDL of a table, and of a sequence.
+    // DDL of a table (its indexes included), and of a sequence.
     virtual QStringList createTable(const TableDef& table) const;
+    // DDL of one index of a table: the index lives in the table's schema.
+    virtual QString createIndex(const TableDef& table, const IndexDef& index) const;
     virtual QStringList createSequence(const QString& qualifiedName) const = 0;
     virtual QString typeName(const SqlType& type) const = 0;
 

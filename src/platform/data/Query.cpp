@@ -244,7 +244,13 @@ void Query::buildFields(const QStringList& names, const QVector<FieldType>& type
 void Query::readRows(bool keepFields)
 {
     Connection& c = requireConnection();
-    QSqlQuery q = c.exec(sql(), boundParams(), true);
+    // Read whole inside the call, so that the connection keeps the statement prepared.
+    c.read(sql(), boundParams(), [&](QSqlQuery& q) { readRows(q, keepFields); }, true);
+}
+
+void Query::readRows(QSqlQuery& q, bool keepFields)
+{
+    Connection& c = requireConnection();
     const QSqlRecord rec = q.record();
     const int n = rec.count();
     if (n == 0) throw DatabaseError(QStringLiteral("%1: o comando não retorna registros.").arg(objectLabel()));

@@ -215,6 +215,7 @@ private:
     void notifyRecord(bool dataSet);
 
     void readRows(bool keepFields);
+    void readRows(QSqlQuery& q, bool keepFields);
     void buildFields(const QStringList& names, const QVector<FieldType>& types, const QVector<int>& sizes);
 
     // A stored value in the field's type (converting, once, a date still held as engine text).

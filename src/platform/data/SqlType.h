@@ -30,11 +30,18 @@ struct ColumnDef {
     QString defaultSql;  // portable literal, empty for none
 };
 
+// A secondary index of a table; its name is unique within the table's schema.
+struct IndexDef {
+    QString name;
+    QStringList columns;
+};
+
 struct TableDef {
     QString schema;  // e.g. "KORVA_VEN"
     QString name;    // e.g. "PARAMETROS"
     QVector<ColumnDef> columns;
     QStringList primaryKey;
+    QVector<IndexDef> indexes;
 
     QString qualifiedName() const { return schema.isEmpty() ? name : schema + QLatin1Char('.') + name; }
 };
