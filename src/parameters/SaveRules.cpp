@@ -2,6 +2,7 @@
 
 #include "parameters/SaveRules.h"
 
+#include "parameters/FirstSaveChecks.h"
 #include "parameters/ParametrosVendaJobs.h"
 #include "parameters/SaveRulesInternal.h"
 #include "platform/data/DisplayFormat.h"
@@ -20,7 +21,8 @@ using platform::data::Params;
 bool checkSave(SaveContext& ctx)
 {
     ctx.saveRun = {};
-    ctx.saveRun.checked = runGeneralRules(ctx)
+    ctx.saveRun.checked = runFirstChecks(ctx)
+        && runGeneralRules(ctx)
         && runLogisticsRules(ctx)
         && runDueTitleAndCancellationJobs(ctx)
         && runSafeTraceRule(ctx)

@@ -91,6 +91,11 @@ public:
     // Whether the suite invoices by method M (a configuration row with calculo_faturamento
     // 'METODO_M'). Reads the database through connection().
     virtual bool invoicingMethodM();
+
+    // What the control of a column shows, without the blanks and separators of its mask.
+    // Without an editor: the row's value as text; a job hour's, the time of its stored
+    // fraction of a day (none when the fraction is null or negative).
+    virtual QString shownText(const QString& column);
 };
 
 // Object names of the editor's tabs, pages and controls that the rules focus or read.
@@ -118,11 +123,11 @@ struct FocusTarget {
 // Every place a rule of the save can send the focus to.
 const QVector<FocusTarget>& focusTargets();
 
-// The check pass of the whole sequence, in order: block one, block two, the due-title
-// reminder and order cancellation jobs, the Safe Trace rule, the credit jobs, block
-// three. False when a rule refused the save (its message has been shown and the focus
-// requested) or the user answered No: the caller then cancels the save without a
-// further message. Reads the database, writes nothing to it. Database errors propagate.
+// The check pass of the whole sequence, in order: the first checks (FirstSaveChecks.h),
+// block one, block two, the due-title reminder and order cancellation jobs, the Safe Trace
+// rule, the credit jobs, block three. False when a rule refused the save (its message has
+// been shown and the focus requested) or the user answered No: the caller then cancels the
+// save without a further message. Reads the database, writes nothing to it. Database errors propagate.
 bool checkSave(SaveContext& ctx);
 // The write pass, after checkSave answered true, inside the save's transaction: the
 // reminder and cancellation jobs, the Safe Trace customers, the credit jobs, and the

@@ -1,6 +1,9 @@
 // The Safe Trace rule and the last block of the save rules: integrations, billing,
 // pre-registration and returns.
 
+#include "parameters/ColumnCatalogue.h"
+#include "parameters/FirstSaveChecks.h"
+#include "parameters/PostingAccountRule.h"
 #include "parameters/SaveRulesInternal.h"
 #include "parameters/SaveWrites.h"
 
@@ -281,6 +284,58 @@ bool checkMultiCte(SaveContext& ctx)
 }
 
 }  // namespace
+
+QString SaveContext::shownText(const QString& column)
+{
+    Query& r = row();
+    const Column* c = findColumn(column);
+    if (c && c->kind == ColumnKind::DayFraction) {
+        // A job hour's edit shows the time of the stored fraction of a day; a negative one has none.
+        const Field& f = r.fieldByName(c->name);
+        if (f.isNull() || f.asFloat() < 0) return {};
+        const qint64 minutes = qRound64(f.asFloat() * 24 * 60);
+        return QStringLiteral("%1%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    }
+    const Field* f = r.findField(column);
+    return f ? f->asString().trimmed() : QString();
+}
+
+bool checkMultiCteCategories(SaveContext& ctx)
+{
+    if (!on(col(ctx, "ATIVAR_INTEGRACAO_MULTI_CTE"))) return true;
+    const bool category = col(ctx, "MULTICTE_CATEGORIA").asFloat() > 0;
+    if (category && col(ctx, "MULTICTE_COMP_CATEGORIA").asFloat() > 0) return true;
+    return refuse(ctx, MessageType::Warning,
+                  u("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria CTe\" e "
+                    "\"Categoria CTe Complementar\"."),
+                  category ? QStringLiteral("MULTICTE_COMP_CATEGORIA") : QStringLiteral("MULTICTE_CATEGORIA"));
+}
+
+bool checkFundeinfraAccount(SaveContext& ctx)
+{
+    return checkPostingAccount(ctx, "GERAR_CONTRIBUICAO_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA",
+                               u("Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório informar o campo "
+                                 "\"Conta Contábil\"."),
+                               u("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"%1\"."),
+                               QStringLiteral("Faturamento -> Fundeinfra"));
+}
+
+bool checkMultiCteAccount(SaveContext& ctx)
+{
+    return checkPostingAccount(ctx, "ATIVAR_INTEGRACAO_MULTI_CTE", "MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO",
+                               u("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar o campo \"Conta Contábil\"."),
+                               u("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"%1\"."),
+                               u("Integração -> Multi CTe"));
+}
+
+bool runFirstChecks(SaveContext& ctx)
+{
+    return checkMultiCteCategories(ctx)
+        && checkFundeinfraAccount(ctx)
+        && checkMultiCteAccount(ctx)
+        && checkLargestAccumulationHour(ctx)
+        && checkShippingLabels(ctx);
+}
 
 bool runSafeTraceRule(SaveContext& ctx)
 {

@@ -1,5 +1,6 @@
 // Second block of the save rules: price tables, logistics and active entities.
 
+#include "parameters/FirstSaveChecks.h"
 #include "parameters/SaveRulesInternal.h"
 
 #include "session/DatabaseRoutines.h"
@@ -312,7 +313,46 @@ bool checkActiveEntities(SaveContext& ctx)
     return true;
 }
 
+// A row of the shipping grid that must be filled.
+bool refuseOnShippingGrid(SaveContext& ctx, const QString& text, const char* column)
+{
+    ctx.showMessage(MessageType::Warning, text);
+    ctx.focusGridRow({}, editorNames::kShippingGrid, QString::fromLatin1(column));
+    return false;
+}
+
 }  // namespace
+
+bool checkLargestAccumulationHour(SaveContext& ctx)
+{
+    if (!ctx.shownText(QStringLiteral("HR_EXECUCAO_MAIOR_ACUMULO")).isEmpty()) return true;
+    return refuse(ctx, MessageType::Information, QStringLiteral("informe uma hora"));
+}
+
+bool checkCustomerLabelLayout(SaveContext& ctx)
+{
+    if (col(ctx, "IMPRIME_ETQ_CLIENTE_EXPEDICAO").asString() == QLatin1String("N") || !col(ctx, "LAYOUT_ETQ_CLIENTE_EXPEDICAO").isNull())
+        return true;
+    return refuseOnShippingGrid(ctx,
+                                u("O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa "
+                                  "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da "
+                                  "etiqueta. Por favor verifique!"),
+                                "LAYOUT_ETQ_CLIENTE_EXPEDICAO");
+}
+
+bool checkShippingLabels(SaveContext& ctx)
+{
+    if (!checkCustomerLabelLayout(ctx)) return false;
+    if (on(col(ctx, "UTILIZA_AREA_SEPARACAO")) && blank(col(ctx, "ID_CAMARA_SEPARACAO")))
+        return refuseOnShippingGrid(ctx, u("Ao marcar o parâmetro \"Utiliza Área de Separação\" é obrigatório informar o campo \"Câmara\"."),
+                                    "ID_CAMARA_SEPARACAO");
+    if (on(col(ctx, "ATIVAR_PESO_PALLET_EXPEDICAO")) && blank(col(ctx, "ID_ETIQUETA_PESAGEM_PALLET")))
+        return refuseOnShippingGrid(ctx,
+                                    u("Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o "
+                                      "campo \"Layout Etiqueta Pesagem Pallet\"."),
+                                    "ID_ETIQUETA_PESAGEM_PALLET");
+    return true;
+}
 
 bool runLogisticsRules(SaveContext& ctx)
 {

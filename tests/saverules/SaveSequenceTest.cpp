@@ -32,14 +32,20 @@ TEST_F(SaveRulesTest, DemoRowPassesTheWholeSequenceUnchanged)
     mainTable->commitUpdates();
 }
 
-// A new row keeps the standard settings: its rural series "1" is out of range. With the
-// series fixed, the sequence goes on and stops at the invoice cancellation, whose write-off
-// type a new row does not have yet.
+// A new row keeps the standard settings: the hour of the largest-accumulation service is
+// empty, and once given, its rural series "1" is out of range. With the series fixed, the
+// sequence goes on and stops at the invoice cancellation, whose write-off type a new row
+// does not have yet.
 TEST_F(SaveRulesTest, NewRowWithStandardSettingsIsRefusedAtTheRuralSeries)
 {
     mainTable->cancel();
     mainTable->append();
     set("CODIGO_EMPRESA", 8);
+
+    EXPECT_FALSE(parameters::runSaveSequence(*ctx));
+    EXPECT_EQ(ctx->messages, (QVector<Message>{{MessageType::Information, QStringLiteral("informe uma hora"), {}}}));
+    ctx->messages.clear();
+    set("HR_EXECUCAO_MAIOR_ACUMULO", 0);
 
     EXPECT_FALSE(parameters::runSaveSequence(*ctx));
     EXPECT_EQ(ctx->messages, (QVector<Message>{{MessageType::Error,

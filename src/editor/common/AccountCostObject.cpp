@@ -13,86 +13,12 @@ using platform::data::u;
 
 namespace {
 
-// What the accounting module says of an account c: its cost centre, how many cost objects
-// it is linked to, and the linked one with its description when there is exactly one.
-const QString kFacts = QStringLiteral(
-    "SELECT c.possui_centro_custo,\n"
-    "       (SELECT COUNT(*) FROM korva_fis.conta_contabil_objeto_custo x\n"
-    "         WHERE x.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo,\n"
-    "       (SELECT CASE WHEN COUNT(*) = 1 THEN MIN(x.codigo_objeto_custo) END\n"
-    "          FROM korva_fis.conta_contabil_objeto_custo x\n"
-    "         WHERE x.codigo_conta_contabil = c.codigo_conta_contabil) codigo_objeto_custo,\n"
-    "       c.codigo_conta_contabil,\n"
-    "       c.conta,\n"
-    "       (SELECT o.descricao FROM korva_ger.objeto_custo o\n"
-    "         WHERE o.codigo_objeto_custo = (SELECT CASE WHEN COUNT(*) = 1 THEN MIN(x.codigo_objeto_custo) END\n"
-    "                                          FROM korva_fis.conta_contabil_objeto_custo x\n"
-    "                                         WHERE x.codigo_conta_contabil = c.codigo_conta_contabil)) descricao\n");
-
-// The accounts of the company :codigo_empresa, or of a company that has it as a branch.
-const QString kOfCompany = QStringLiteral(
-    "(c.codigo_empresa = :codigo_empresa\n"
-    "        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f\n"
-    "                                 WHERE f.codigo_empresa_filial = :codigo_empresa))");
-
-// Active, visible to finance, analytical: the accounts a title may post to. The package
-// call is written the suite's way; each engine's dialect rewrites it.
-const QString kPosting = QStringLiteral(
-    "c.ativa = 1\n"
-    "   AND c.visivel_financeiro = 1\n"
-    "   AND KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(c.codigo_conta_contabil) = 0");
-
-// A company bound as the number it is; anything else finds nothing.
-QVariant companyNumber(const QVariant& company)
-{
-    bool ok = false;
-    const double value = company.isNull() ? 0 : company.toDouble(&ok);
-    return ok ? QVariant(value) : QVariant(QMetaType(QMetaType::Double));
-}
-
-std::optional<AccountFacts> readFacts(Query& q)
-{
-    q.open();
-    if (q.isEmpty()) return std::nullopt;
-    AccountFacts a;
-    a.possuiCentroCusto = q.fieldByName(QStringLiteral("possui_centro_custo")).asInt();
-    a.possuiObjetoCusto = q.fieldByName(QStringLiteral("possui_objeto_custo")).asInt();
-    a.codigoObjetoCusto = q.fieldByName(QStringLiteral("codigo_objeto_custo")).value();
-    a.codigoContaContabil = q.fieldByName(QStringLiteral("codigo_conta_contabil")).value();
-    a.descricaoObjetoCusto = q.fieldByName(QStringLiteral("descricao")).asString();
-    return a;
-}
-
 bool isBlank(const QVariant& v)
 {
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
 
 }  // namespace
-
-std::optional<AccountFacts> factsOfAccount(platform::data::Connection& c, const QVariant& conta, const QVariant& company, AccountScope scope)
-{
-    if (isBlank(conta)) return std::nullopt;
-    Query q(&c);
-    QString sql = kFacts + QStringLiteral("  FROM korva_fis.conta_contabil c\n WHERE c.conta = :conta\n   AND ") + kOfCompany;
-    if (scope == AccountScope::Posting) sql += QStringLiteral("\n   AND ") + kPosting;
-    q.setSql(sql);
-    q.paramByName(QStringLiteral("conta")).setValue(conta);
-    q.paramByName(QStringLiteral("codigo_empresa")).setValue(companyNumber(company));
-    return readFacts(q);
-}
-
-std::optional<AccountFacts> factsOfCommitment(platform::data::Connection& c, const QVariant& codigoEmpenho)
-{
-    if (isBlank(codigoEmpenho)) return std::nullopt;
-    Query q(&c);
-    q.setSql(kFacts
-             + QStringLiteral("  FROM korva_ger.empenho e\n"
-                              "  JOIN korva_fis.conta_contabil c ON c.codigo_conta_contabil = e.id_conta_contabil\n"
-                              " WHERE e.codigo_empenho = :codigo_empenho"));
-    q.paramByName(QStringLiteral("codigo_empenho")).setValue(codigoEmpenho);
-    return readFacts(q);
-}
 
 QVariant linkingAccount(const std::optional<AccountFacts>& facts, bool unifiedChart)
 {
@@ -138,8 +64,8 @@ BoundSql postingAccountSearch(const QVariant& company)
     s.sql = u("SELECT c.descricao \"Descrição\", c.conta \"Conta\"\n"
               "  FROM korva_fis.conta_contabil c\n"
               " WHERE ")
-            + kOfCompany + QStringLiteral("\n   AND ") + kPosting;
-    s.params.append({QStringLiteral("codigo_empresa"), companyNumber(company)});
+            + parameters::postingAccountCondition();
+    s.params.append({QStringLiteral("codigo_empresa"), parameters::postingCompanyValue(company)});
     return s;
 }
 
@@ -147,10 +73,10 @@ std::optional<QString> postingAccountDescription(platform::data::Connection& c, 
 {
     if (isBlank(conta)) return std::nullopt;
     Query q(&c);
-    q.setSql(QStringLiteral("SELECT c.descricao\n  FROM korva_fis.conta_contabil c\n WHERE c.conta = :conta\n   AND ") + kOfCompany
-             + QStringLiteral("\n   AND ") + kPosting);
+    q.setSql(QStringLiteral("SELECT c.descricao\n  FROM korva_fis.conta_contabil c\n WHERE c.conta = :conta\n   AND ")
+             + parameters::postingAccountCondition());
     q.paramByName(QStringLiteral("conta")).setValue(conta);
-    q.paramByName(QStringLiteral("codigo_empresa")).setValue(companyNumber(company));
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(parameters::postingCompanyValue(company));
     q.open();
     if (q.isEmpty()) return std::nullopt;
     return q.fieldByName(QStringLiteral("descricao")).asString();

@@ -13,6 +13,7 @@
 //   (the caller passes codigoContaContabil when possuiObjetoCusto > 1);
 // - the integration tab's Multi CTe financial account: as the Fundeinfra title.
 
+#include "parameters/PostingAccountRule.h"
 #include "parameters/SaveRules.h"
 #include "platform/data/Connection.h"
 
@@ -27,18 +28,10 @@ namespace editor {
 // description, codigo_conta_contabil.
 using AccountFacts = parameters::LedgerAccount;
 
-// Which accounts of that number count.
-enum class AccountScope {
-    Company,  // of the company, or of a company that has it as a branch (korva_fis.filial)
-    Posting,  // and active, visible to finance and analytical (without children)
-};
-
-// The facts of the account of that number (CONTA) of the company (the row's, a whole
-// number); nothing when there is no such account.
-std::optional<AccountFacts> factsOfAccount(platform::data::Connection& c, const QVariant& conta, const QVariant& company,
-                                           AccountScope scope = AccountScope::Posting);
-// The facts of the account a financial commitment points to (its id_conta_contabil).
-std::optional<AccountFacts> factsOfCommitment(platform::data::Connection& c, const QVariant& codigoEmpenho);
+// The accounts of a number and of a commitment, as the save rules read them too.
+using parameters::AccountScope;
+using parameters::factsOfAccount;
+using parameters::factsOfCommitment;
 
 // The account a cost object must be linked to, as the Fundeinfra title and Multi CTe read
 // the rule: with the unified chart, an account with a cost centre and at least one linked

@@ -4,8 +4,9 @@
 #include "editor/commercial/faturamento/FaturamentoLookups.h"
 #include "editor/commercial/faturamento/FaturamentoRules.h"
 #include "editor/common/CompanyList.h"
-#include "editor/common/PostingAccount.h"
+#include "editor/common/SaveRuleStep.h"
 #include "editor/shell/TabHost.h"
+#include "parameters/FirstSaveChecks.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/Text.h"
@@ -133,12 +134,8 @@ bool TabFaturamento::saveStep(int step)
         if (nfeContingencia->query()->state() == platform::data::DataSetState::Insert) nfeContingencia->query()->post();
         return true;
     }
-    if (step != 2) return true;
-    return checkPostingAccount(host_, "GERAR_CONTRIBUICAO_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA",
-                               u("Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório "
-                                 "informar o campo \"Conta Contábil\"."),
-                               u("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"%1\"."),
-                               QStringLiteral("Faturamento -> Fundeinfra"));
+    if (step == 2) return runSaveRule(host_, parameters::checkFundeinfraAccount);
+    return true;
 }
 
 void TabFaturamento::tabChanged(bool current)

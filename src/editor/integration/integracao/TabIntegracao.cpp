@@ -1,10 +1,11 @@
 #include "editor/integration/integracao/TabIntegracao.h"
 
-#include "editor/common/PostingAccount.h"
+#include "editor/common/SaveRuleStep.h"
 #include "editor/integration/integracao/IntegracaoLists.h"
 #include "editor/integration/integracao/IntegracaoLookups.h"
 #include "editor/shell/PageBuilder.h"
 #include "editor/shell/TabHost.h"
+#include "parameters/FirstSaveChecks.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/Text.h"
@@ -96,21 +97,8 @@ void TabIntegracao::showStep(int step)
 
 bool TabIntegracao::saveStep(int step)
 {
-    if (step == 1) {
-        const double category = host_.rowValue(QStringLiteral("MULTICTE_CATEGORIA")).toDouble();
-        if (host_.rowValue(QStringLiteral("ATIVAR_INTEGRACAO_MULTI_CTE")).toInt() == 1
-            && (category <= 0 || host_.rowValue(QStringLiteral("MULTICTE_COMP_CATEGORIA")).toDouble() <= 0)) {
-            platform::ui::showWarning(u("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos "
-                                        "\"Categoria CTe\" e \"Categoria CTe Complementar\"."));
-            host_.focusColumn(category > 0 ? QStringLiteral("MULTICTE_COMP_CATEGORIA") : QStringLiteral("MULTICTE_CATEGORIA"));
-            return false;
-        }
-    } else if (step == 3) {
-        return checkPostingAccount(host_, "ATIVAR_INTEGRACAO_MULTI_CTE", "MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO",
-                                   u("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar o campo \"Conta Contábil\"."),
-                                   u("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"%1\"."),
-                                   u("Integração -> Multi CTe"));
-    }
+    if (step == 1) return runSaveRule(host_, parameters::checkMultiCteCategories);
+    if (step == 3) return runSaveRule(host_, parameters::checkMultiCteAccount);
     return true;
 }
 

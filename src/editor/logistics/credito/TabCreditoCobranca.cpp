@@ -6,8 +6,10 @@
 #include "editor/logistics/credito/CreditoDialogs.h"
 #include "editor/logistics/credito/CreditoLookups.h"
 #include "editor/shell/PageBuilder.h"
+#include "editor/common/SaveRuleStep.h"
 #include "editor/shell/TabHost.h"
 #include "framework/C_Global_FormXE.h"
+#include "parameters/FirstSaveChecks.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
@@ -107,9 +109,8 @@ bool TabCreditoCobranca::saveStep(int step)
         analiseCredito->postPending();
         return true;
     }
-    if (step != 4 || !host_.shownText(QStringLiteral("HR_EXECUCAO_MAIOR_ACUMULO")).isEmpty()) return true;
-    platform::ui::showInformation(QStringLiteral("informe uma hora"));
-    throw platform::data::Abort();
+    if (step == 4) return runSaveRule(host_, parameters::checkLargestAccumulationHour);
+    return true;
 }
 
 void TabCreditoCobranca::closing()

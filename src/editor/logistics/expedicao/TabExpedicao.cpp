@@ -2,8 +2,10 @@
 
 #include "editor/logistics/expedicao/TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.h"
 #include "editor/logistics/expedicao/TF_ParametrosVendaDetalheExcecoes.h"
+#include "editor/common/SaveRuleStep.h"
 #include "editor/shell/TabHost.h"
 #include "framework/C_Global_FormXE.h"
+#include "parameters/FirstSaveChecks.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
 #include "platform/data/Text.h"
@@ -23,10 +25,6 @@ using platform::data::Query;
 using platform::data::u;
 
 namespace {
-
-const char* const kLabelMessage = "O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada "
-                                  "caixa Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o "
-                                  "layout da etiqueta. Por favor verifique!";
 
 // Label layouts of the shipping labels; the new model only where the screen asks for it.
 const char* const kLabelLayouts = "SELECT ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\"\n"
@@ -209,48 +207,14 @@ void TabExpedicao::EstacoesTrabalhoClick(StationKind kind)
 
 // ---- checks before saving and closing ----
 
-void TabExpedicao::focusGridRow(const QString& column)
-{
-    host_.focusColumn(column);
-    platform::ui::PropertyRow* row = cxDBVerticalGrid1 ? cxDBVerticalGrid1->row(column) : nullptr;
-    if (!row || !cxDBVerticalGrid1->isVisible() || !cxDBVerticalGrid1->isEnabled()) return;
-    cxDBVerticalGrid1->setFocus(Qt::OtherFocusReason);
-    cxDBVerticalGrid1->setFocusedRow(row);
-}
-
-bool TabExpedicao::labelLayoutMissing()
-{
-    if (host_.rowValue(QStringLiteral("IMPRIME_ETQ_CLIENTE_EXPEDICAO")).toString() == QLatin1String("N")
-        || !host_.rowValue(QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO")).isNull())
-        return false;
-    platform::ui::showWarning(u(kLabelMessage));
-    focusGridRow(QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO"));
-    return true;
-}
-
 bool TabExpedicao::saveStep(int step)
 {
-    if (step != 6) return true;
-    if (labelLayoutMissing()) return false;
-    if (host_.rowValue(QStringLiteral("UTILIZA_AREA_SEPARACAO")).toInt() == 1
-        && host_.rowValue(QStringLiteral("ID_CAMARA_SEPARACAO")).toString().isEmpty()) {
-        platform::ui::showWarning(u("Ao marcar o parâmetro \"Utiliza Área de Separação\" é obrigatório informar o campo \"Câmara\"."));
-        focusGridRow(QStringLiteral("ID_CAMARA_SEPARACAO"));
-        return false;
-    }
-    if (host_.rowValue(QStringLiteral("ATIVAR_PESO_PALLET_EXPEDICAO")).toInt() == 1
-        && host_.rowValue(QStringLiteral("ID_ETIQUETA_PESAGEM_PALLET")).toString().isEmpty()) {
-        platform::ui::showWarning(u("Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar "
-                                    "o campo \"Layout Etiqueta Pesagem Pallet\"."));
-        focusGridRow(QStringLiteral("ID_ETIQUETA_PESAGEM_PALLET"));
-        return false;
-    }
-    return true;
+    return step != 6 || runSaveRule(host_, parameters::checkShippingLabels);
 }
 
 bool TabExpedicao::canClose()
 {
-    return !labelLayoutMissing();
+    return runSaveRule(host_, parameters::checkCustomerLabelLayout);
 }
 
 }  // namespace editor

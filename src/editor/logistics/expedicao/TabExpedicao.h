@@ -71,9 +71,6 @@ private:
     void reopenLists(std::initializer_list<platform::data::Query*> lists);
     void readExceptions();
     void showListTexts();
-    // A refused check sends the user to the grid's row of the column.
-    void focusGridRow(const QString& column);
-    bool labelLayoutMissing();
 
     QHash<platform::data::Query*, platform::data::DataSource*> listSources_;
 };
