@@ -83,6 +83,45 @@ TEST_F(HealthTest, CheckFindsEveryPlantedRefusalAndJobChangeAndWritesNothing)
     EXPECT_TRUE(std::any_of(moved.begin(), moved.end(), [](const Finding& f) { return f.text.startsWith(u("Copiaria o horário 22:30 e o job")); }));
 }
 
+// The checks a save runs before its general block refuse stored rows too, each with its
+// message and the place the editor would send the user to (none for the account and hour).
+TEST_F(HealthTest, CheckFindsTheFirstChecksRefusalsOfStoredRows)
+{
+    const struct {
+        qint64 company;
+        const char* set;
+        QString text;
+        QString target;
+        QString tab;
+    } planted[] = {
+        {3, "ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CATEGORIA = 8, MULTICTE_COMP_CATEGORIA = NULL",
+         u("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria CTe\" e \"Categoria CTe "
+           "Complementar\"."),
+         QStringLiteral("MULTICTE_COMP_CATEGORIA"), u("Integração")},
+        // Branch 2 posts to its head office's account, which has a cost centre.
+        {2, "GERAR_CONTRIBUICAO_FUNDEINFRA = 1, CONTA_CONTABIL_FUNDEINFRA = 210303, OBJETO_CUSTO_FUNDEINFRA = NULL",
+         u("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento -> Fundeinfra\"."), {}, {}},
+        {1, "HR_EXECUCAO_MAIOR_ACUMULO = NULL", QStringLiteral("informe uma hora"), {}, {}},
+        {5, "UTILIZA_AREA_SEPARACAO = 1, ID_CAMARA_SEPARACAO = NULL",
+         u("Ao marcar o parâmetro \"Utiliza Área de Separação\" é obrigatório informar o campo \"Câmara\"."),
+         QStringLiteral("ID_CAMARA_SEPARACAO"), u("Expedição")},
+    };
+    for (const auto& p : planted)
+        exec(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = :c").arg(QString::fromLatin1(p.set)),
+             {{QStringLiteral("c"), p.company}});
+
+    const parameters::health::CheckReport report = parameters::health::checkAllRows(connection(), {});
+    EXPECT_EQ(report.refusedCompanies, int(std::size(planted)));
+    for (const auto& p : planted) {
+        SCOPED_TRACE(p.company);
+        const QVector<Finding> refused = of(report, p.company, FindingKind::Refusal);
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_EQ(refused[0].text, p.text);
+        EXPECT_EQ(refused[0].focus.target, p.target);
+        EXPECT_EQ(parameters::health::tabCaptionOf(refused[0].focus), p.tab);
+    }
+}
+
 TEST_F(HealthTest, JobCheckFindsThePlantedFaultsAndRepairLeavesNothing)
 {
     EXPECT_TRUE(parameters::health::checkJobs(connection()).isEmpty());
