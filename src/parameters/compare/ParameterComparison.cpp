@@ -3,13 +3,15 @@
 #include "parameters/Record.h"
 #include "parameters/ValueText.h"
 #include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
 #include "platform/data/Errors.h"
-#include "platform/data/Query.h"
 #include "platform/data/SqlMarkers.h"
 #include "platform/data/Text.h"
 
 #include <QHash>
 #include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <limits>
@@ -18,8 +20,6 @@ namespace parameters::compare {
 
 using platform::data::Connection;
 using platform::data::DatabaseError;
-using platform::data::Field;
-using platform::data::Query;
 using platform::data::u;
 
 namespace {
@@ -127,22 +127,36 @@ Comparison compareCompanies(Connection& c, const QList<qint64>& companies)
     if (QSet<qint64>(companies.begin(), companies.end()).size() != companies.size())
         throw DatabaseError(u("Uma empresa foi informada mais de uma vez na comparação."));
 
-    // One statement for every company: its codes bound, one parameter each.
+    // One statement for every company: its codes bound, one parameter each. The rows are
+    // read straight off the statement (no data set), once each; the values are only read.
     QStringList names;
-    for (int i = 0; i < companies.size(); ++i) names << QStringLiteral(":EMPRESA%1").arg(i);
-    Query rows(&c);
-    configureMainTable(rows);
+    platform::data::Params params;
+    for (int i = 0; i < companies.size(); ++i) {
+        names << QStringLiteral(":EMPRESA%1").arg(i);
+        params.append({QStringLiteral("EMPRESA%1").arg(i), companies[i]});
+    }
     QString sql = mainTableSql(c.dialect());
     sql.replace(platform::data::kWhereMarker, platform::data::kWhereMarker + QStringLiteral("\nAND P.CODIGO_EMPRESA IN (")
                                                   + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    rows.setSql(sql);
-    for (int i = 0; i < companies.size(); ++i) rows.paramByName(QStringLiteral("EMPRESA%1").arg(i)).setAsFloat(double(companies[i]));
-    rows.open();
+    QHash<QString, int> fieldIndex;
+    QVector<QVector<QVariant>> rows;
+    c.read(
+        sql, params,
+        [&](QSqlQuery& q) {
+            const QSqlRecord record = q.record();
+            for (int i = 0; i < record.count(); ++i) fieldIndex.insert(c.dialect().resultName(record.fieldName(i)).toUpper(), i);
+            while (q.next()) {
+                QVector<QVariant> values(record.count());
+                for (int i = 0; i < record.count(); ++i) values[i] = q.value(i);
+                rows.append(std::move(values));
+            }
+        },
+        true);
 
+    const int key = fieldIndex.value(keyColumnName(), -1);
+    const int name = fieldIndex.value(QStringLiteral("RAZAO_SOCIAL"), -1);
     QHash<qint64, int> rowOf;
-    const Field& key = rows.fieldByName(keyColumnName());
-    const Field& name = rows.fieldByName(QStringLiteral("RAZAO_SOCIAL"));
-    for (int r = 0; r < rows.recordCount(); ++r) rowOf.insert(rows.valueAt(r, key.index()).toLongLong(), r);
+    for (int r = 0; r < rows.size(); ++r) rowOf.insert(rows[r].value(key).toLongLong(), r);
 
     Comparison out;
     QVector<int> at;
@@ -150,12 +164,10 @@ Comparison compareCompanies(Connection& c, const QList<qint64>& companies)
         const auto it = rowOf.constFind(company);
         if (it == rowOf.constEnd())
             throw DatabaseError(u("A empresa %1 não tem parâmetros de venda que este usuário possa ver.").arg(company));
-        out.companies.append({company, rows.valueAt(*it, name.index()).toString().trimmed()});
+        out.companies.append({company, rows[*it].value(name).toString().trimmed()});
         at << *it;
     }
 
-    QHash<QString, int> fieldIndex;
-    for (const Field* f : rows.fields()) fieldIndex.insert(f->name().toUpper(), f->index());
     for (const Placed& p : placedColumns()) {
         const Column& column = *p.column;
         ComparedColumn cc;
@@ -168,11 +180,10 @@ Comparison compareCompanies(Connection& c, const QList<qint64>& companies)
         for (int i = 0; i < at.size(); ++i) {
             const int row = at[i];
             const auto field = [&](const QString& fieldName) -> QVariant {
-                const int index = fieldIndex.value(fieldName.toUpper(), -1);
-                return index < 0 ? QVariant() : rows.valueAt(row, index);
+                return rows[row].value(fieldIndex.value(fieldName.toUpper(), -1));
             };
             cc.texts << recordValueText(column, field);
-            const QVariant value = own < 0 ? QVariant() : rows.valueAt(row, own);
+            const QVariant value = rows[row].value(own);
             if (i == 0) first = value;
             else if (!sameValue(column, first, value)) cc.differs = true;
         }
