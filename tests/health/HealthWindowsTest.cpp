@@ -4,6 +4,7 @@
 // repairs the selected one, answering the save's question.
 
 #include "editor/shell/U_ParametrosVendaDetalhe.h"
+#include "framework/FilterPanel.h"
 #include "parameters/ui/U_ParametrosVenda.h"
 #include "parameters/ui/U_SaudeParametros.h"
 #include "platform/data/Query.h"
@@ -11,9 +12,15 @@
 #include "tests/health/HealthFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace health_test {
 
@@ -115,6 +122,67 @@ TEST_F(HealthTest, WindowsFromTheListFindOpenAndRepair)
     EXPECT_EQ(jobs->gridAchados->rowCount(), 2);
     for (const parameters::health::JobFinding& f : jobs->findings()) EXPECT_NE(f.family, parameters::JobFamily::OrderCancellation);
     snapshotOf(*jobs, QStringLiteral("health_jobs_repaired"));
+}
+
+// The check window's findings sort by the column whose title is clicked (numbers as
+// numbers), and show only those of the kind chosen and holding the text typed, accents
+// aside; what is shown is what is exported and what a double click opens.
+TEST_F(HealthTest, CheckWindowSortsByTheClickedTitleAndFilters)
+{
+    plantFaults();
+    parameters_ui::TF_VerificacaoParametros check(nullptr, &connection());
+    check.resize(1100, 560);
+    check.show();
+    QTest::mouseClick(check.btnVerifica, Qt::LeftButton);
+    QTableWidget* grid = check.gridAchados;
+    ASSERT_GT(grid->rowCount(), 2);
+    const auto shownCompanies = [grid] {
+        QList<qint64> out;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (!grid->isRowHidden(row)) out << grid->item(row, 0)->text().toLongLong();
+        return out;
+    };
+    const auto clickTitle = [grid](int column) {
+        QHeaderView* header = grid->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+    };
+
+    clickTitle(0);
+    QList<qint64> shown = shownCompanies();
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << shown.size();
+    EXPECT_LT(shown.first(), shown.last());
+    clickTitle(0);
+    shown = shownCompanies();
+    EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend()));
+
+    check.cbxTipo->setFocus();
+    QTest::keyClicks(check.cbxTipo, QStringLiteral("Recusa"));
+    EXPECT_EQ(shownCompanies(), (QList<qint64>{kReturnsBlock, kRuralSeries}));
+    QTest::keyClicks(check.edtTexto, QStringLiteral("recepcao"));
+    ASSERT_EQ(shownCompanies(), QList<qint64>{kReturnsBlock});
+    EXPECT_TRUE(check.lblResumo->text().contains(u("Mostrando 1 de %1").arg(grid->rowCount()))) << check.lblResumo->text().toStdString();
+    const platform::report::Report exported = check.reportOfFindings();
+    ASSERT_EQ(exported.rows.size(), 1);
+    EXPECT_EQ(exported.rows[0][0].value.toLongLong(), kReturnsBlock);
+    snapshotOf(check, QStringLiteral("health_check_filtered"));
+
+    qint64 opened = 0;
+    QString target;
+    check.onOpenFinding = [&](qint64 company, const parameters::health::FocusRequest& focus) {
+        opened = company;
+        target = focus.target;
+    };
+    int visible = 0;
+    while (grid->isRowHidden(visible)) ++visible;
+    doubleClickRow(grid, visible);
+    EXPECT_EQ(opened, kReturnsBlock);
+    EXPECT_EQ(target, QStringLiteral("ID_SETOR_INDUSTRIA"));
+
+    QTest::mouseClick(check.pnlFiltro->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(shownCompanies().size(), grid->rowCount());
+    EXPECT_EQ(check.cbxTipo->currentIndex(), 0);
+    EXPECT_TRUE(check.edtTexto->text().isEmpty());
 }
 
 }  // namespace health_test

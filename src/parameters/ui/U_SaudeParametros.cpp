@@ -1,14 +1,18 @@
 #include "parameters/ui/U_SaudeParametros.h"
 
 #include "framework/C_Print_FormXE.h"
+#include "framework/FilterPanel.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Text.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -21,7 +25,8 @@ using platform::data::u;
 
 namespace {
 
-QTableWidget* findingsGrid(const QString& name, const QStringList& titles, QWidget* parent)
+// textColumn: the column of the long texts, which takes the width the others leave.
+QTableWidget* findingsGrid(const QString& name, const QStringList& titles, int textColumn, QWidget* parent)
 {
     auto* grid = new QTableWidget(0, int(titles.size()), parent);
     grid->setObjectName(name);
@@ -30,23 +35,66 @@ QTableWidget* findingsGrid(const QString& name, const QStringList& titles, QWidg
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setWordWrap(false);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setSectionResizeMode(textColumn, QHeaderView::Stretch);
+    // Long texts wrap inside their column, and a row is as tall as its longest text; a
+    // column made narrower or wider (the window resized) takes its rows along.
+    grid->setWordWrap(true);
+    grid->setTextElideMode(Qt::ElideNone);
+    QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, grid, [grid] { grid->resizeRowsToContents(); });
     return grid;
 }
 
+// The widest a column other than the text column starts, in pixels.
+constexpr int kColumnWidthCap = 230;
+// The role that keeps, on a row's first cell, the index of the finding the row shows.
+constexpr int kFindingRole = Qt::UserRole;
+
+// rows: the texts of each row, in the order of the findings they show.
 void fill(QTableWidget* grid, const QVector<QStringList>& rows)
 {
+    // Rows are placed where they are put, then sorted once by the column the user chose.
+    const bool sorting = grid->isSortingEnabled();
+    grid->setSortingEnabled(false);
     grid->setRowCount(0);
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) {
-            auto* item = new QTableWidgetItem(rows[r][c]);
+            auto* item = new QTableWidgetItem;
+            // Numbers sort as numbers.
+            bool isNumber = false;
+            const qlonglong n = rows[r][c].toLongLong(&isNumber);
+            if (isNumber) item->setData(Qt::DisplayRole, n);
+            else item->setText(rows[r][c]);
             item->setToolTip(rows[r][c]);
+            if (c == 0) item->setData(kFindingRole, r);
             grid->setItem(r, c, item);
         }
+    // The titles are measured with their sort arrow.
+    if (sorting) grid->setSortingEnabled(true);
     grid->resizeColumnsToContents();
-    for (int c = 0; c + 1 < grid->columnCount(); ++c) grid->setColumnWidth(c, std::min(grid->columnWidth(c), 260));
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (grid->horizontalHeader()->sectionResizeMode(c) != QHeaderView::Stretch)
+            grid->setColumnWidth(c, std::min(grid->columnWidth(c), kColumnWidthCap));
+    grid->resizeRowsToContents();
+}
+
+// The finding a row of the grid shows, as it is sorted now; -1 for none.
+int findingOf(const QTableWidget* grid, int row)
+{
+    const QTableWidgetItem* first = row >= 0 && row < grid->rowCount() ? grid->item(row, 0) : nullptr;
+    return first ? first->data(kFindingRole).toInt() : -1;
+}
+
+// Upper case without accents: "recepcao" finds "Recepção".
+QString folded(const QString& text)
+{
+    QString out;
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    out.reserve(decomposed.size());
+    for (const QChar ch : decomposed)
+        if (ch.category() != QChar::Mark_NonSpacing) out += ch;
+    return out.toUpper();
 }
 
 // A line break of a message shows as a blank in a grid's cell.
@@ -65,6 +113,7 @@ platform::report::Report reportOf(const QString& title, const QTableWidget* grid
     for (int c = 0; c < grid->columnCount(); ++c)
         r.columns.append({grid->horizontalHeaderItem(c)->text(), weights.value(c, 1.0), Qt::AlignLeft});
     for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->isRowHidden(row)) continue;
         QVector<platform::report::Cell> cells;
         for (int c = 0; c < grid->columnCount(); ++c) {
             const QString text = grid->item(row, c) ? grid->item(row, c)->text() : QString();
@@ -120,14 +169,46 @@ TF_VerificacaoParametros::TF_VerificacaoParametros(QWidget* parent, platform::da
                            clientArea());
     lblResumo->setObjectName(QStringLiteral("lblResumo"));
     lblResumo->setWordWrap(true);
+
+    pnlFiltro = new framework::FilterPanel(clientArea());
+    pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
+    auto* filterLayout = qobject_cast<QHBoxLayout*>(pnlFiltro->layout());
+    auto* lblTipo = new QLabel(QStringLiteral("Tipo"), pnlFiltro);
+    cbxTipo = new QComboBox(pnlFiltro);
+    cbxTipo->setObjectName(QStringLiteral("cbxTipo"));
+    cbxTipo->addItem(QStringLiteral("Todos"));
+    for (FindingKind kind : {FindingKind::Refusal, FindingKind::Notice, FindingKind::Question, FindingKind::JobChange, FindingKind::Failure})
+        cbxTipo->addItem(kindCaption(kind), int(kind));
+    lblTipo->setBuddy(cbxTipo);
+    auto* lblTexto = new QLabel(QStringLiteral("Texto"), pnlFiltro);
+    edtTexto = new QLineEdit(pnlFiltro);
+    edtTexto->setObjectName(QStringLiteral("edtTexto"));
+    edtTexto->setPlaceholderText(u("Empresa, mensagem, aba ou campo"));
+    edtTexto->setClearButtonEnabled(true);
+    edtTexto->setMinimumWidth(280);
+    lblTexto->setBuddy(edtTexto);
+    int at = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblTipo, cbxTipo, lblTexto, edtTexto}) filterLayout->insertWidget(at++, w);
+    pnlFiltro->searchButton()->setToolTip(u("Mostra só os achados do tipo e com o texto informados"));
+    pnlFiltro->clearButton()->setToolTip(u("Mostra todos os achados"));
+    connect(cbxTipo, &QComboBox::currentIndexChanged, this, [this] { aplicaFiltro(); });
+    connect(edtTexto, &QLineEdit::textChanged, this, [this] { aplicaFiltro(); });
+    connect(pnlFiltro->searchButton(), &QAbstractButton::clicked, this, [this] { aplicaFiltro(); });
+    connect(pnlFiltro->clearButton(), &QAbstractButton::clicked, this, [this] { limpaFiltro(); });
+
     gridAchados = findingsGrid(QStringLiteral("gridAchados"),
                                {QStringLiteral("Empresa"), u("Razão Social"), QStringLiteral("Tipo"), QStringLiteral("Mensagem"),
                                 QStringLiteral("Aba"), QStringLiteral("Campo")},
-                               clientArea());
+                               3, clientArea());
+    // Findings keep the order of the check until a column's title is clicked.
+    gridAchados->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    gridAchados->setSortingEnabled(true);
+    gridAchados->horizontalHeader()->setSectionsClickable(true);
     connect(gridAchados, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { framework::runHandler([this, row] { gridAchadosDblClick(row); }); });
     clientLayout()->addWidget(pbProgresso);
     clientLayout()->addWidget(lblResumo);
+    clientLayout()->addWidget(pnlFiltro);
     clientLayout()->addWidget(gridAchados, 1);
 }
 
@@ -143,7 +224,7 @@ void TF_VerificacaoParametros::btnVerificaClick()
         running_ = false;
         btnVerifica->setEnabled(true);
         btnCancela->setEnabled(false);
-        btnExporta->setEnabled(gridAchados->rowCount() > 0);
+        aplicaFiltro();
     });
     lblResumo->setText(u("Verificando..."));
     report_ = checkAllRows(*connection(), [this](int doneRows, int total) {
@@ -169,20 +250,60 @@ void TF_VerificacaoParametros::showReport()
         rows.append({QString::number(f.company), f.companyName, kindCaption(f.kind), oneLine(f.text),
                      refusal ? tabCaptionOf(f.focus) : QString(), refusal && !f.focus.target.isEmpty() ? targetCaption(f.focus.target) : QString()});
     }
+    // The filter the user set applies to the new findings once the check is over.
     fill(gridAchados, rows);
+}
+
+void TF_VerificacaoParametros::showSummary()
+{
     QString summary = u("%1 empresa(s) verificada(s); %2 seria(m) recusada(s); %3 achado(s).")
                           .arg(report_.companies)
                           .arg(report_.refusedCompanies)
                           .arg(report_.findings.size());
     if (report_.cancelled) summary += u(" Verificação interrompida.");
-    if (!report_.findings.isEmpty()) summary += u(" Clique duas vezes num achado para abrir a empresa no editor.");
+    int shown = 0;
+    for (int row = 0; row < gridAchados->rowCount(); ++row) shown += gridAchados->isRowHidden(row) ? 0 : 1;
+    if (shown < gridAchados->rowCount()) summary += u(" Mostrando %1 de %2 pelo filtro.").arg(shown).arg(gridAchados->rowCount());
+    if (shown > 0) summary += u(" Clique duas vezes num achado para abrir a empresa no editor.");
     lblResumo->setText(summary);
+}
+
+void TF_VerificacaoParametros::aplicaFiltro()
+{
+    const QVariant kind = cbxTipo->currentData();
+    const QString text = folded(edtTexto->text().trimmed());
+    bool anyShown = false;
+    for (int row = 0; row < gridAchados->rowCount(); ++row) {
+        const int finding = findingOf(gridAchados, row);
+        bool shown = finding >= 0 && finding < report_.findings.size()
+                  && (!kind.isValid() || int(report_.findings[finding].kind) == kind.toInt());
+        if (shown && !text.isEmpty()) {
+            shown = false;
+            for (int c = 0; c < gridAchados->columnCount() && !shown; ++c)
+                if (const QTableWidgetItem* item = gridAchados->item(row, c)) shown = folded(item->text()).contains(text);
+        }
+        gridAchados->setRowHidden(row, !shown);
+        anyShown = anyShown || shown;
+    }
+    if (report_.companies > 0) showSummary();
+    // What is exported is what is shown.
+    if (!running_) btnExporta->setEnabled(anyShown);
+}
+
+void TF_VerificacaoParametros::limpaFiltro()
+{
+    const QSignalBlocker kindQuiet(cbxTipo);
+    const QSignalBlocker textQuiet(edtTexto);
+    cbxTipo->setCurrentIndex(0);
+    edtTexto->clear();
+    aplicaFiltro();
 }
 
 void TF_VerificacaoParametros::gridAchadosDblClick(int row)
 {
-    if (row < 0 || row >= report_.findings.size() || !onOpenFinding) return;
-    const Finding& f = report_.findings[row];
+    const int finding = findingOf(gridAchados, row);
+    if (finding < 0 || finding >= report_.findings.size() || !onOpenFinding) return;
+    const Finding& f = report_.findings[finding];
     onOpenFinding(f.company, f.focus);
 }
 
@@ -221,7 +342,7 @@ TF_ConsistenciaJobs::TF_ConsistenciaJobs(QWidget* parent, platform::data::Connec
     gridAchados = findingsGrid(QStringLiteral("gridAchados"),
                                {QStringLiteral("Empresa"), u("Razão Social"), QStringLiteral("Rotina"), u("Situação"), QStringLiteral("Job"),
                                 QStringLiteral("Detalhe")},
-                               clientArea());
+                               5, clientArea());
     connect(gridAchados, &QTableWidget::itemSelectionChanged, this,
             [this] { btnRepara->setEnabled(gridAchados->currentRow() >= 0 && gridAchados->currentRow() < findings_.size()); });
     clientLayout()->addWidget(lblResumo);

@@ -12,9 +12,15 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QTableWidget;
+
+namespace framework {
+class FilterPanel;
+}
 
 namespace parameters_ui {
 
@@ -29,6 +35,11 @@ public:
     framework::SpeedButton* btnExporta = nullptr;
     QProgressBar* pbProgresso = nullptr;
     QLabel* lblResumo = nullptr;
+    // The findings shown: of one kind (the first item: all) and holding a text in any column.
+    framework::FilterPanel* pnlFiltro = nullptr;
+    QComboBox* cbxTipo = nullptr;
+    QLineEdit* edtTexto = nullptr;
+    // A click on a column's title sorts by it.
     QTableWidget* gridAchados = nullptr;
 
     // Opens the editor on a company's row with the focus where a finding points.
@@ -37,13 +48,18 @@ public:
     void btnVerificaClick();
     void btnCancelaClick();
     void btnExportaClick();
+    // row: as the grid shows it now (sorted and filtered).
     void gridAchadosDblClick(int row);
+    void aplicaFiltro();
+    void limpaFiltro();
 
     const parameters::health::CheckReport& report() const { return report_; }
+    // The findings the grid shows, in its order.
     platform::report::Report reportOfFindings() const;
 
 private:
     void showReport();
+    void showSummary();
 
     parameters::health::CheckReport report_;
     bool running_ = false;
