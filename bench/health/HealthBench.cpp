@@ -105,6 +105,7 @@ Figures run()
         QList<QPair<double, QString>> top;
         for (auto it = spent.begin(); it != spent.end(); ++it) top.append({it.value(), it.key()});
         std::sort(top.begin(), top.end(), [](auto& a, auto& b) { return a.first > b.first; });
+        std::printf("Statements of one check (%s), by the time until the next one (ms, count):\n", qPrintable(fig.engine));
         for (int i = 0; i < std::min<int>(25, top.size()); ++i)
             std::printf("%9.1f ms %6d  %s\n", top[i].first, count[top[i].second], qPrintable(top[i].second));
     }
@@ -188,6 +189,8 @@ int main(int argc, char* argv[])
     row("rows a save would refuse", [](const Figures& f) { return f.refused; });
     row("check of every row", [](const Figures& f) { return f.checkMs; });
     row("  its statements", [](const Figures& f) { return f.checkStatements; });
+    row("  statements per row", [](const Figures& f) { return f.companies ? double(f.checkStatements) / f.companies : 0.0; });
+    row("  ms per row", [](const Figures& f) { return f.companies ? f.checkMs / f.companies : 0.0; });
     row("  bare floor: the list's query opened", [](const Figures& f) { return f.floorMs; });
     row("one unchanged save x 1,000", [](const Figures& f) { return f.saveMs * 1000; });
     row("  one unchanged save", [](const Figures& f) { return f.saveMs; });

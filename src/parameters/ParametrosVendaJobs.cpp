@@ -27,6 +27,7 @@ using platform::data::DatabaseError;
 using platform::data::DataSetState;
 using platform::data::Field;
 using platform::data::FieldType;
+using platform::data::Params;
 using platform::data::Query;
 
 namespace {
@@ -163,16 +164,38 @@ struct OtherCompanies {
     QString firstHourText;  // DESC_HR_EXECUCAO_CANCEL_PED of the first row
 };
 
-// Only the first row of Q_ValidaJob counts: the statement reads that row alone.
-OtherCompanies validaJob(Connection& c, qint64 company, const Family& f)
+OtherCompanies othersOf(const std::optional<QVariantList>& first)
 {
-    const std::optional<QVariantList> first = c.firstRow(validaJobSql(c.dialect(), f.family), {{QStringLiteral("CODIGO_EMPRESA"), double(company)}});
     OtherCompanies r;
     if (!first) return r;
     r.any = true;
     r.firstHour = first->value(1).toDouble();
     r.firstHourText = first->value(2).toString();
     return r;
+}
+
+// Only the first row of Q_ValidaJob counts: the statement reads that row alone. The check
+// pass reads every family's at its first question, in one statement.
+OtherCompanies validaJob(RuleContext& ctx, qint64 company, const Family& f)
+{
+    Connection& c = ctx.connection();
+    const Params params{{QStringLiteral("CODIGO_EMPRESA"), double(company)}};
+    if (isWritePass(ctx)) return othersOf(c.firstRow(validaJobSql(c.dialect(), f.family), params));
+    std::optional<QHash<int, QVariantList>>& checked = ctx.saveRun.othersChecked;
+    if (!checked) {
+        QStringList branches;
+        for (const Family& g : kFamilies)
+            if (g.letter)
+                branches << QStringLiteral("SELECT ") + QString::number(int(g.family))
+                        + QStringLiteral(" AS FAMILIA, V.CODIGO_EMPRESA, V.HORARIO_JOB, V.DESC_HR_EXECUCAO_CANCEL_PED\n  FROM (")
+                        + validaJobSql(c.dialect(), g.family) + QStringLiteral(") V");
+        checked.emplace();
+        c.read(branches.join(QStringLiteral("\nUNION ALL\n")), params, [&checked](QSqlQuery& q) {
+            while (q.next()) checked->insert(q.value(0).toInt(), {q.value(1), q.value(2), q.value(3)});
+        });
+    }
+    const auto it = checked->constFind(int(f.family));
+    return othersOf(it == checked->constEnd() ? std::nullopt : std::optional<QVariantList>(*it));
 }
 
 // The text a job of the queue runs; empty when there is no such job.
@@ -329,7 +352,7 @@ bool runReminder(RuleContext& ctx, const Family& f)
         createJobOf(ctx, f, JobProcedures::Notification, kReminderJobNumber, hour, jobSchedule(ctx.serverNow(), hour), jobTextOfRow(f, row));
         return true;
     }
-    if (exists && !on && !validaJob(c, company, f).any)
+    if (exists && !on && !validaJob(ctx, company, f).any)
         dropJobOf(ctx, f.family, JobProcedures::Notification, kReminderJobNumber);
     return true;
 }
@@ -348,7 +371,7 @@ bool runNumberedFamily(RuleContext& ctx, const Family& f)
         if (on) takeTypedHour(cols, true);
         if (on && hourMissing(f, cols.hour)) return refuse(ctx, u(f.hourMissing));
         // Another company's job runs at another hour: moving it is the user's decision.
-        const OtherCompanies others = validaJob(c, company, f);
+        const OtherCompanies others = validaJob(ctx, company, f);
         if (others.any && on && cols.hour.asFloat() != others.firstHour) {
             if (!ctx.askYesNo(otherHourQuestion(f.family, others.firstHourText))) return false;
             ctx.saveRun.movesConfirmed << int(f.family);
@@ -356,7 +379,7 @@ bool runNumberedFamily(RuleContext& ctx, const Family& f)
         return true;
     }
 
-    const OtherCompanies others = validaJob(c, company, f);
+    const OtherCompanies others = validaJob(ctx, company, f);
     if (!on) {
         // Switched off: the job goes when no other company needs it. A number that no
         // longer names a job (another save already dropped it) only leaves the row.

@@ -7,8 +7,12 @@
 #include "platform/data/Query.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
+
+#include <optional>
 
 namespace parameters {
 
@@ -32,6 +36,10 @@ struct SaveRun {
     // Job families (by their JobFamily value) whose move to another hour than the other
     // companies' the user confirmed.
     QList<int> movesConfirmed;
+    // The check pass, which writes nothing, reads the first other company of every job
+    // family's branch of Q_ValidaJob at once (by JobFamily value; a family without one is
+    // absent). The write pass reads each again as it goes, after what it wrote before.
+    std::optional<QHash<int, QVariantList>> othersChecked;
 };
 
 class RuleContext {

@@ -2,8 +2,11 @@
 
 #include "parameters/ParametrosVendaJobs.h"
 #include "parameters/SaveRulesInternal.h"
+#include "platform/data/Dialect.h"
 
 #include "session/DatabaseRoutines.h"
+
+#include <QSet>
 
 namespace parameters {
 
@@ -129,6 +132,28 @@ bool checkOrderCategories(SaveContext& ctx)
     return true;
 }
 
+// The keys of several codes of one table, each as session::BuscaValor gives it (the key as
+// text, null when no row has the code), read in one statement instead of one per code.
+// The key is the table's primary key, never null: a null answer is a code not found.
+QVector<QVariant> keysOfCodes(platform::data::Connection& c, const QString& table, const QString& keyColumn, const QString& codeColumn,
+                              const QVector<QVariant>& codes)
+{
+    QStringList columns;
+    platform::data::Params params;
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const QString name = QStringLiteral("codigo_") + QString::number(i);
+        columns << QStringLiteral("(SELECT MIN(") + keyColumn + QStringLiteral(") FROM ") + table + QStringLiteral(" WHERE ") + codeColumn
+                + QStringLiteral(" = :") + name + QStringLiteral(") AS CHAVE_") + QString::number(i);
+        params.append({name, codes[i]});
+    }
+    QVector<QVariant> keys(codes.size());
+    if (codes.isEmpty()) return keys;
+    const std::optional<QVariantList> row = c.firstRow(c.dialect().selectWithoutTable(columns.join(QStringLiteral(",\n       "))), params);
+    for (qsizetype i = 0; row && i < codes.size(); ++i)
+        if (!row->value(i).isNull()) keys[i] = row->value(i).toString();
+    return keys;
+}
+
 // Client situations typed as codes.
 void resolveClientSituations(SaveContext& ctx)
 {
@@ -142,16 +167,21 @@ void resolveClientSituations(SaveContext& ctx)
         {"CODIGO_SITUACAO_INATIVO", "SITUACAO_CLIENTE_INATIVO"},
         {"COD_SIT_CLI_PRECAD", "SITUACAO_CLIENTE_PRECADASTRADO"},
     };
+    QVector<const Pair*> typed;
+    QVector<QVariant> codes;
     for (const Pair& p : pairs) {
         const Field& code = col(ctx, p.code);
-        Field& key = col(ctx, p.key);
         if (code.isNull()) {
+            Field& key = col(ctx, p.key);
             if (!key.isNull()) key.clear();
             continue;
         }
-        key.setValue(session::BuscaValor(ctx.connection(), QStringLiteral("korva_fin.situacao_cliente"),
-                                         QStringLiteral("sequencial_situacao_cliente"), QStringLiteral("codigo_situacao"), code.value()));
+        typed << &p;
+        codes << code.value();
     }
+    const QVector<QVariant> keys = keysOfCodes(ctx.connection(), QStringLiteral("korva_fin.situacao_cliente"),
+                                               QStringLiteral("sequencial_situacao_cliente"), QStringLiteral("codigo_situacao"), codes);
+    for (qsizetype i = 0; i < typed.size(); ++i) col(ctx, typed[i]->key).setValue(keys[i]);
 }
 
 // A key looked up by a code typed as text; an empty code gives a null key.
@@ -170,14 +200,33 @@ void resolveByCode(SaveContext& ctx, const char* key, const QString& table, cons
 // Title species and the ICMS-ST advance account typed as codes.
 void resolveTitleSpecies(SaveContext& ctx)
 {
-    const QString species = QStringLiteral("KORVA_FIN.ESPECIE_TITULO");
-    const QString speciesKey = QStringLiteral("SEQUENCIAL_ESPECIE_TITULO");
-    const QString speciesCode = QStringLiteral("CODIGO_ESPECIE");
-    resolveByCode(ctx, "ESPECIE_TITULO_ICMS", species, speciesKey, speciesCode, "CODIGO_ESPECIE");
-    resolveByCode(ctx, "ESPECIE_TITULO_ICMSST_ANT", species, speciesKey, speciesCode, "CODIGO_ESPECIE_ANT");
+    struct Species {
+        const char* key;
+        const char* code;
+    };
+    static const Species species[] = {
+        {"ESPECIE_TITULO_ICMS", "CODIGO_ESPECIE"},
+        {"ESPECIE_TITULO_ICMSST_ANT", "CODIGO_ESPECIE_ANT"},
+        {"ESPECIE_TITULO_MEIA_NOTA", "CODIGO_ESPECIE_MEIA_NOTA"},
+    };
+    QVector<const Species*> typed;
+    QVector<QVariant> codes;
+    for (const Species& s : species) {
+        const QString text = col(ctx, s.code).asString();
+        if (text.isEmpty()) {
+            Field& target = col(ctx, s.key);
+            if (!target.isNull()) target.clear();
+            continue;
+        }
+        typed << &s;
+        codes << text;
+    }
+    const QVector<QVariant> keys = keysOfCodes(ctx.connection(), QStringLiteral("KORVA_FIN.ESPECIE_TITULO"),
+                                               QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("CODIGO_ESPECIE"), codes);
+    for (qsizetype i = 0; i < typed.size(); ++i) col(ctx, typed[i]->key).setValue(keys[i]);
+    // An account number may repeat across companies: the first one found, as the editor's look-up.
     resolveByCode(ctx, "CONTA_CONTABIL_ICMSST_ANT", QStringLiteral("korva_fis.conta_contabil"), QStringLiteral("CODIGO_CONTA_CONTABIL"),
                   QStringLiteral("CONTA"), "CONTA");
-    resolveByCode(ctx, "ESPECIE_TITULO_MEIA_NOTA", species, speciesKey, speciesCode, "CODIGO_ESPECIE_MEIA_NOTA");
 }
 
 // Rebate of titles on returns needs its settlement type.
@@ -239,30 +288,44 @@ bool checkTransferCategory(SaveContext& ctx)
     return true;
 }
 
-// A financial commitment that is active and of the financial type.
-bool checkCommitment(SaveContext& ctx, const char* column, const QString& message)
+// The commitments and entry categories of the row that exist as the checks require them:
+// a financial commitment active and of the financial type, an entry-note category active
+// (a missing one is not). Asked in one statement; the checks then refuse in their order.
+struct AccountingReferences {
+    QSet<QString> valid;  // columns whose reference passes
+};
+
+AccountingReferences readAccountingReferences(SaveContext& ctx, const QStringList& commitments, const QStringList& categories)
 {
-    const Field& commitment = col(ctx, column);
-    if (commitment.isNull()) return true;
-    if (!hasRow(ctx.connection(),
-                QStringLiteral("SELECT 1 FROM KORVA_GER.EMPENHO\n"
-                               "WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1 AND CODIGO_EMPENHO = :codigo_empenho"),
-                {{QStringLiteral("codigo_empenho"), commitment.value()}}))
-        return refuse(ctx, MessageType::Error, message);
-    return true;
+    AccountingReferences r;
+    QStringList columns, names;
+    platform::data::Params params;
+    const auto ask = [&](const QString& column, const QString& condition) {
+        const Field& f = col(ctx, column.toLatin1().constData());
+        if (f.isNull()) return;
+        const QString name = QStringLiteral("ref_") + QString::number(names.size());
+        columns << QStringLiteral("CASE WHEN EXISTS (") + condition + QStringLiteral(" = :") + name + QStringLiteral(") THEN 1 ELSE 0 END AS R")
+                + QString::number(names.size());
+        names << column;
+        params.append({name, f.value()});
+    };
+    for (const QString& c : commitments)
+        ask(c, QStringLiteral("SELECT 1 FROM KORVA_GER.EMPENHO WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1 AND CODIGO_EMPENHO"));
+    for (const QString& c : categories)
+        ask(c, QStringLiteral("SELECT 1 FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE COALESCE(ATIVA, 0) <> 0 AND SEQUENCIAL_CATEGORIA_ENTRADA"));
+    if (names.isEmpty()) return r;
+    const std::optional<QVariantList> row =
+        ctx.connection().firstRow(ctx.connection().dialect().selectWithoutTable(columns.join(QStringLiteral(",\n       "))), params);
+    for (qsizetype i = 0; row && i < names.size(); ++i)
+        if (row->value(i).toInt() == 1) r.valid << names[i];
+    return r;
 }
 
-// An entry-note category that is active (a missing one is not).
-bool checkEntryCategory(SaveContext& ctx, const char* column, const QString& message)
+// A reference that is empty passes; one typed must be among the valid ones.
+bool checkReference(SaveContext& ctx, const AccountingReferences& refs, const char* column, const QString& message)
 {
-    const Field& category = col(ctx, column);
-    if (category.isNull()) return true;
-    if (!hasRow(ctx.connection(),
-                QStringLiteral("SELECT 1 FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                               "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :categoria AND COALESCE(ATIVA, 0) <> 0"),
-                {{QStringLiteral("categoria"), category.value()}}))
-        return refuse(ctx, MessageType::Error, message);
-    return true;
+    if (col(ctx, column).isNull() || refs.valid.contains(QString::fromLatin1(column))) return true;
+    return refuse(ctx, MessageType::Error, message);
 }
 
 // Accounting checks of the unified chart of accounts.
@@ -274,20 +337,23 @@ bool checkAccounting(SaveContext& ctx)
         && !costObjectAllowed(ctx.connection(), account.codigoContaContabil, col(ctx, "OBJETO_CUSTO_ICMS").value()))
         return refuse(ctx, MessageType::Error, u("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
 
+    const AccountingReferences refs = readAccountingReferences(
+        ctx, {QStringLiteral("EMPENHO_ICMS"), QStringLiteral("EMPENHO_FRETE"), QStringLiteral("EMPENHO_RECEBER_DE_FRETE"), QStringLiteral("EMPENHO_RECEBER_FE_FRETE")},
+        {QStringLiteral("CATEGORIA_FRETE_VENDA"), QStringLiteral("CATEGORIA_FRETE_TRANSFERENCIA"), QStringLiteral("CATEGORIA_ENTRADA")});
     const QString freightAccount =
         u("Conta Contábil para o Titulo a Receber de Frete inválida ou não visível no Módulo Financeiro! É necessário configurá-la no "
           "cadastro de Plano de Contas! ");
-    return checkCommitment(ctx, "EMPENHO_ICMS",
-                           u("Conta Contábil ICMS inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro "
-                             "de Plano de Contas! "))
-        && checkEntryCategory(ctx, "CATEGORIA_FRETE_VENDA", u("Categoria de Entrada de venda não está ativa! "))
-        && checkEntryCategory(ctx, "CATEGORIA_FRETE_TRANSFERENCIA", u("Categoria de Entrada de transferência não está ativa! "))
-        && checkEntryCategory(ctx, "CATEGORIA_ENTRADA", u("Categoria de Entrada não está ativa! "))
-        && checkCommitment(ctx, "EMPENHO_FRETE",
-                           u("Conta Contábil Frete inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro "
-                             "de Plano de Contas! "))
-        && checkCommitment(ctx, "EMPENHO_RECEBER_DE_FRETE", freightAccount)
-        && checkCommitment(ctx, "EMPENHO_RECEBER_FE_FRETE", freightAccount);
+    return checkReference(ctx, refs, "EMPENHO_ICMS",
+                          u("Conta Contábil ICMS inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro "
+                            "de Plano de Contas! "))
+        && checkReference(ctx, refs, "CATEGORIA_FRETE_VENDA", u("Categoria de Entrada de venda não está ativa! "))
+        && checkReference(ctx, refs, "CATEGORIA_FRETE_TRANSFERENCIA", u("Categoria de Entrada de transferência não está ativa! "))
+        && checkReference(ctx, refs, "CATEGORIA_ENTRADA", u("Categoria de Entrada não está ativa! "))
+        && checkReference(ctx, refs, "EMPENHO_FRETE",
+                          u("Conta Contábil Frete inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro "
+                            "de Plano de Contas! "))
+        && checkReference(ctx, refs, "EMPENHO_RECEBER_DE_FRETE", freightAccount)
+        && checkReference(ctx, refs, "EMPENHO_RECEBER_FE_FRETE", freightAccount);
 }
 
 }  // namespace
