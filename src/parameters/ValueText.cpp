@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -64,6 +65,19 @@ QDateTime dateTimeOf(const QVariant& v)
         if (d.isValid()) dt = d.startOfDay();
     }
     return dt;
+}
+
+// A description read from a look-up table may be a date (a job's next run): it reads as the
+// user reads dates, not in the engine's own format.
+QString descriptionText(const QVariant& v)
+{
+    static const QRegularExpression isoDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
+    const bool isDate = v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate
+                        || (v.typeId() == QMetaType::QString && isoDate.match(v.toString().trimmed()).hasMatch());
+    if (!isDate) return v.toString().trimmed();
+    const QDateTime dt = dateTimeOf(v);
+    if (!dt.isValid()) return v.toString().trimmed();
+    return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy")) : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
 QString hourOfDayFraction(double fraction)
@@ -183,7 +197,7 @@ ValueTexts::Found ValueTexts::lookUp(const Column& column, const QVariant& value
         if (q.next()) {
             QStringList parts;
             for (int i = hasCodeEntry ? 1 : 0; i < select.size(); ++i) {
-                const QString part = q.value(i).toString().trimmed();
+                const QString part = descriptionText(q.value(i));
                 if (!part.isEmpty() && !sameStored(value, part) && !parts.contains(part)) parts << part;
             }
             found.description = parts.join(QStringLiteral(" / "));

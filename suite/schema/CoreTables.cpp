@@ -103,7 +103,9 @@ void declareLogs(SchemaBuilder& b)
         .text("NOME_CAMPO", 100)
         .text("CHAVE_TABELA", 250)
         .memo("VALOR_ANTERIOR")
-        .memo("VALOR_ATUAL");
+        .memo("VALOR_ATUAL")
+        // The history of one row reads its key's changes, newest first.
+        .index(QStringLiteral("IX_PARAMETRO_LOG_CHAVE"), {QStringLiteral("CHAVE_TABELA"), QStringLiteral("NOME_TABELA"), QStringLiteral("DATA_ALTERACAO")});
     b.sequence("KORVA.SQ_PARAMETRO_LOG");
 
     // Runs of the job routines (blocking, punctuality, reminders, ...): what ran,

@@ -9,6 +9,8 @@
 #include "tests/history/HistoryFixture.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
 
 namespace history_test {
 
@@ -96,6 +98,10 @@ TEST_F(HistoryTest, EditSessionReadsBackNewestFirstForThatCompanyOnly)
     EXPECT_EQ(hour.oldText, QStringLiteral("03:00"));
     EXPECT_EQ(hour.newText, QStringLiteral("05:30"));
     EXPECT_EQ(parameters::history::placeText(hour), hour.tab + u(" › ") + hour.caption);
+    // The hour's job, when the save moved it to another number, reads its next run as a date.
+    if (const Change* job = find(changes, QStringLiteral("NUMERO_JOB_INADIMPLENCIA"))) {
+        EXPECT_FALSE(job->newText.contains(QRegularExpression(QStringLiteral("\\d{4}-\\d{2}-\\d{2}")))) << job->newText.toStdString();
+    }
 
     // One column (named in any case), one tab.
     EXPECT_EQ(columnsOf(changesOf(connection(), kCompany, Filter{kCarrier.toLower(), {}})), QStringList{kCarrier});
@@ -181,6 +187,46 @@ TEST_F(HistoryTest, SecretChangeReadsOnlyAsChanged)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains(u("(alterada) → (alterada)"))) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(typed));
+}
+
+}  // namespace history_test
+
+namespace history_test {
+
+// What "Restaurar" puts into the row being edited, before any save: the fields the editor
+// types into and the descriptions a typed code would bring.
+TEST_F(HistoryTest, PutValueFillsTheFieldsTheEditorTypesInto)
+{
+    platform::data::Query& row = *list->MainTable;
+    ASSERT_TRUE(row.locate({QStringLiteral("CODIGO_EMPRESA")}, {kCompany}));
+    const auto field = [&row](const QString& name) { return row.fieldByName(name).value(); };
+    using parameters::history::putValue;
+
+    // A job hour logged as the fraction of a day: the hour and the HH:MM text the save reads.
+    putValue(connection(), row, kHour, QStringLiteral("0.1875"));
+    EXPECT_DOUBLE_EQ(field(kHour).toDouble(), 0.1875);
+    EXPECT_EQ(field(parameters::findColumn(kHour)->hourText).toString(), QStringLiteral("04:30"));
+
+    // A reference typed by its table's number rather than its key: number and description follow the key.
+    const QString table = QStringLiteral("TABELA_PRECO_ESTOQUE");
+    QSqlQuery other = connection().exec(QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO FROM KORVA_VEN.TABELA_PRECO "
+                                                       "WHERE SEQUENCIAL_TABELA_PRECO <> :atual ORDER BY SEQUENCIAL_TABELA_PRECO"),
+                                        {{QStringLiteral("atual"), field(table)}});
+    ASSERT_TRUE(other.next());
+    putValue(connection(), row, table, other.value(0).toString());
+    EXPECT_EQ(field(table).toLongLong(), other.value(0).toLongLong());
+    EXPECT_EQ(field(QStringLiteral("NUMERO_TABELA")).toLongLong(), other.value(1).toLongLong());
+    EXPECT_EQ(field(QStringLiteral("DESC_TABELA_PRECO")).toString(), other.value(2).toString());
+
+    // An empty old value empties the code and its description.
+    putValue(connection(), row, kCarrier, QVariant());
+    EXPECT_TRUE(field(kCarrier).isNull());
+    EXPECT_TRUE(field(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")).isNull());
+
+    EXPECT_THROW(putValue(connection(), row, kHour, QStringLiteral("meio-dia")), platform::data::DatabaseError);
+    EXPECT_THROW(putValue(connection(), row, QStringLiteral("SENHA_WS_VISILOG"), QStringLiteral("(alterada)")),
+                 platform::data::DatabaseError);
+    row.cancel();
 }
 
 }  // namespace history_test
