@@ -58,6 +58,7 @@ TEST_F(HistoryTest, WindowFiltersAndRestoresThroughTheEditor)
     EXPECT_EQ(window->gridHistorico->item(0, 5)->text(), QStringLiteral("05:30"));
     EXPECT_FALSE(window->btnRestaura->isEnabled());
     snapshotOf(*window, QStringLiteral("history_window"));
+    snapshotOf(*list, QStringLiteral("history_list"));
 
     const parameters::Column& carrier = *parameters::findColumn(kCarrier);
     choose(window->cbAba, carrier.tab);
