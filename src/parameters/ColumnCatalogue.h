@@ -44,6 +44,16 @@ struct Lookup {
     QString codeEntry;  // description alias into which the editor takes a typed code; empty when none
 };
 
+// Whether a column's value may be copied from one company's row into another's, and why
+// not when it may not.
+enum class CopyRule {
+    Copied,
+    Identity,          // the key: it names the row's company
+    JobNumber,         // the number of a job the row's own save created or shares
+    OwnRecord,         // a row of the company's own (warehouse, price table, bank account)
+    OwnLedgerAccount,  // an account of the company's own chart: copied only while the chart is unified
+};
+
 struct Column {
     QString name;
     ColumnKind kind = ColumnKind::Text;
@@ -62,6 +72,7 @@ struct Column {
     // A password or secret token of an outside service: the statement log and the
     // change log name the column but never hold its value.
     bool secret = false;
+    CopyRule copy = CopyRule::Copied;
 };
 
 // Every column of the row, CODIGO_EMPRESA first, in a stable order.

@@ -93,6 +93,7 @@ void declareBillingColumns(Builder& b)
     b.flag("GERAR_CONTRIBUICAO_FUNDEINFRA", "Gerar Título Pagar Recolhimento Fundeinfra");
     b.reference("TIPO_IMPOSTO_FUNDEINFRA", "Tipo Imposto", kTipoImposto, {{"DESCRICAO_IMPOSTO", "DESCRICAO"}});
     b.number("CONTA_CONTABIL_FUNDEINFRA", "Conta Contábil", SqlType::number(15));
+    b.notCopied(CopyRule::OwnLedgerAccount);
     b.number("FORNECEDOR_FUNDEINFRA", "Fornecedor", SqlType::number(8));
     b.text("ESPECIE_FUNDEINFRA", "Espécie", 10);
     b.number("EMPRESA_LOCAL_FUNDEINFRA", "Empresa Local", SqlType::number(8));
@@ -104,6 +105,7 @@ void declareBillingColumns(Builder& b)
     b.group({"Importação Nota Saída (Genérica)"});
     b.flag("GERA_ESTOQUE_IMPORTACAO_NOTA", "Gerar Saída do Estoque");
     b.reference("ALMOXARIFADO_ESTOQUE_NOTA", "Almoxarifado", kAlmoxarifado, {{"NOME_ALMOXARIFADO_ESTOQUE_NOTA", "NOME"}});
+    b.notCopied(CopyRule::OwnRecord);
     b.reference("TIPO_MOVIMENTACAO_IMPORTACAO", "Tipo Movimentação", kTipoMovimentacao, {{"DESCRICAO_TIPO_MOV_IMPORTACAO", "DESCRICAO"}});
     b.group({"Dados Adicionais Danfe", "Dados Adicionais Danfe"});
     b.longText("DADOS_ADICIONAIS_DANFE", "Dados Adicionais Danfe");
@@ -135,6 +137,7 @@ void declareBillingColumns(Builder& b)
     b.reference("ESPECIE_TITULO_ICMS", "Espécie Titulo", kEspecieTitulo, {{"DESCRICAO_ESPECIE_ICMS", "DESCRICAO"}, {"CODIGO_ESPECIE", "CODIGO_ESPECIE"}}, "CODIGO_ESPECIE");
     b.group({"Parâmetros para ICMS-ST Antecipado", "Dados do Título a Pagar"});
     b.reference("CONTA_CONTABIL_ICMSST_ANT", "Conta Contábil", kContaContabil, {{"NOME_CONTA_ICMS_ANT", "DESCRICAO"}, {"CONTA", "CONTA"}}, "CONTA");
+    b.notCopied(CopyRule::OwnLedgerAccount);
     b.reference("ESPECIE_TITULO_ICMSST_ANT", "Espécie Título", kEspecieTitulo, {{"DESCRICAO_ESPECIE_ANT", "DESCRICAO"}, {"CODIGO_ESPECIE_ANT", "CODIGO_ESPECIE"}}, "CODIGO_ESPECIE_ANT");
     b.reference("OBJETO_CUSTO_ICMSST_ANT", "Objeto de Custo", kObjetoCusto, {{"NOME_OBJETO_CST_ANT", "DESCRICAO"}});
     b.reference("EMPRESA_LOCAL_ICMSST_ANT", "Empresa Local", kEmpresa, {{"EMPRESA_ICMS_ANT", "RAZAO_SOCIAL"}});

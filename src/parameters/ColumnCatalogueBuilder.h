@@ -108,8 +108,11 @@ public:
 
     void key(const char* name, const char* caption, const char* note)
     {
-        add(name, ColumnKind::Key, caption, SqlType::number(8), note);
+        add(name, ColumnKind::Key, caption, SqlType::number(8), note).copy = CopyRule::Identity;
     }
+
+    // The column declared last belongs to its company: copies between companies leave it out.
+    void notCopied(CopyRule why) { columns_.last().copy = why; }
 
     void flag(const char* name, const char* caption, const char* note = nullptr)
     {

@@ -12,8 +12,10 @@ void declareCreditColumns(Builder& b)
     b.flag("ATIVA_POLITICA_PONTUALIDADE", "Ativar Controle de Política Pontualidade");
     b.group({"Bloqueio / Desbloqueio Cliente", " Serviço "});
     b.reference("NUMERO_JOB_PONTUALIDADE", "ID Job", kJobs, {{"DESC_ULTIMA_EXEC_PONTUALIDADE", "LAST_DATE"}, {"DESC_PROXIMA_EXEC_PONTUALIDADE", "NEXT_DATE"}}, {}, "the DBA_JOBS row whose JOB is this number; set only by the maintenance of the scheduled jobs on save");
+    b.notCopied(CopyRule::JobNumber);
     b.dayFraction("HR_EXECUCAO_JOB_PONTUALIDADE", "Horário Execução", "DESC_HR_EXECUCAO_PONTUALIDADE");
     b.reference("NUMERO_JOB_INADIMPLENCIA", "ID Job", kJobs, {{"DESC_ULTIMA_EXEC_INADIMPLE", "LAST_DATE"}, {"DESC_PROXIMA_EXEC_INADIMPLE", "NEXT_DATE"}}, {}, "the DBA_JOBS row whose JOB is this number; set only by the maintenance of the scheduled jobs on save");
+    b.notCopied(CopyRule::JobNumber);
     b.dayFraction("HORA_BLOQUEIO_INADIMPLENCIA", "Horário Execução", "DESC_HR_EXECUCAO_INADIMPLE");
     b.group({"Bloqueio / Desbloqueio Cliente"});
     b.flag("BLOQUEIO_REDE", "Bloqueio em Rede de Lojas");
@@ -26,6 +28,7 @@ void declareCreditColumns(Builder& b)
     b.text("ROTINA_BLOQUEIO_INADIMPLENCIA", "Rotina", 100);
     b.group({"Bloqueio / Desbloqueio Cliente", " Serviço "});
     b.reference("NUMERO_JOB_INATIVIDADE", "ID Job", kJobs, {{"DESC_ULTIMA_EXEC_INATIVIDADE", "LAST_DATE"}, {"DESC_PROXIMA_EXEC_INATIVIDADE", "NEXT_DATE"}}, {}, "the DBA_JOBS row whose JOB is this number; set only by the maintenance of the scheduled jobs on save");
+    b.notCopied(CopyRule::JobNumber);
     b.dayFraction("HORA_BLOQUEIO_INATIVIDADE", "Horário Execução", "DESC_HR_EXECUCAO_INATIVIDADE");
     b.group({"Bloqueio / Desbloqueio Cliente"});
     b.reference("SITUACAO_CLIENTE_INATIVO", "Situação do Cliente", kSituacaoCliente, {{"CODIGO_SITUACAO_INATIVO", "CODIGO_SITUACAO"}, {"DESCRICAO_SITUACAO_INATIVO", "DESCRICAO"}}, "CODIGO_SITUACAO_INATIVO");
@@ -46,11 +49,13 @@ void declareCreditColumns(Builder& b)
     b.flag("PROCESSA_MAIOR_ACUMULO", "Ativar Processamento do Maior Acúmulo (CISP)");
     b.group({"Maior Acúmulo (CISP) / Maior Exposição Cliente", " Serviço "});
     b.reference("NUMERO_JOB_MAIOR_ACUMULO", "ID Job", kJobs, {{"DESC_ULTIMA_EXEC_MAC", "LAST_DATE"}, {"DESC_PROXIMA_EXEC_MAC", "NEXT_DATE"}}, {}, "the DBA_JOBS row whose JOB is this number; set only by the maintenance of the scheduled jobs on save");
+    b.notCopied(CopyRule::JobNumber);
     b.dayFraction("HR_EXECUCAO_MAIOR_ACUMULO", "Horário Execução", "DESC_HR_EXECUCAO_MAC");
     b.group({"Maior Acúmulo (CISP) / Maior Exposição Cliente"});
     b.flag("PROCESSA_MAIOR_EXPOSICAO", "Ativar Processamento do Maior Exposição Cliente");
     b.group({"Maior Acúmulo (CISP) / Maior Exposição Cliente", " Serviço "});
     b.reference("NUMERO_JOB_MAIOR_EXPOSICAO", "ID Job", kJobs, {{"DESC_ULTIMA_EXEC_MEC", "LAST_DATE"}, {"DESC_PROXIMA_EXEC_MEC", "NEXT_DATE"}}, {}, "the DBA_JOBS row whose JOB is this number; set only by the maintenance of the scheduled jobs on save");
+    b.notCopied(CopyRule::JobNumber);
     b.dayFraction("HR_EXECUCAO_MAIOR_EXPOSICAO", "Horário Execução", "DESC_HR_EXECUCAO_MEC");
     b.group({"Análise Crédito"});
     b.flag("ATIVAR_CONTROLE_ANALI_CREDITO", "Ativar Controle de Análise de Crédito");
@@ -91,6 +96,7 @@ void declareCreditColumns(Builder& b)
     b.flag("EXPEDIR_COM_UMA_DEV_PENDENTE", "Permite Expedir Etiquetas com um processo de Dovolução em Aberto");
     b.group({"Compensação Financeira (Encontro de Contas)"});
     b.reference("CONTA_COMPENSACAO_DEV", "Conta Bancária", kContaCorrente, {{"CONTA_BANCARIA", "NUMERO_CONTA"}, {"DESCRICAO_CONTA", "NOME"}}, "CONTA_BANCARIA");
+    b.notCopied(CopyRule::OwnRecord);
     b.reference("TIPO_BAIXA_COMPEN_DEV_RECEBER", "Tipo Baixa Receber", kTipoBaixa, {{"DESCRICAO_RECEBER", "DESCRICAO"}});
     b.reference("TIPO_BAIXA_COMPEN_DEV_PAGAR", "Tipo Baixa Pagar", kTipoBaixa, {{"DESCRICAO_PAGAR", "DESCRICAO"}});
     b.group({"Quebra Peso"});
@@ -170,6 +176,7 @@ void declareCreditColumns(Builder& b)
     b.reference("MULTICTE_COMP_CATEGORIA", "Categoria CTe Complementar", kCategoriaNotaEntrada, {{"DESCR_CATEGORIA_CTE_COMPL", "DESCRICAO"}});
     b.group({"Multi CTe", "Distribuição Financeira "});
     b.reference("MULTICTE_CONTA_CONTABIL", "Conta Contábil", kContaContabilPorConta, {{"DESCR_CONTA_CONTABIL_MC", "DESCRICAO"}}, {}, "looked up by CONTA among the accounts of the row's company and of the companies whose KORVA_FIS.FILIAL row has it as CODIGO_EMPRESA_FILIAL; no description when null or 0");
+    b.notCopied(CopyRule::OwnLedgerAccount);
     b.reference("MULTICTE_OBJETO_CUSTO", "Objeto Custo", kObjetoCusto, {{"DESCR_OBJETO_CUSTO_MC", "DESCRICAO"}});
 }
 
@@ -189,6 +196,7 @@ void declareColumnsWithoutControl(Builder& b)
     b.reference("CODIGO_FORNECEDOR_ICMSST_ANT", "", kFornecedor, {{"RAZAO_SOCIAL_FORN_ICMS_ANT", "RAZAO_SOCIAL"}}, {}, "supplier of the ICMS-ST advance payment");
     b.reference("SEQUENCIAL_CATEGORIA_PEDIDO_RE", "", kCategoriaPedido, {{"DESCRICAO_CATEGORIA_PEDIDO_RE", "DESCRICAO"}}, {}, "order category of the remittance orders");
     b.reference("SEQUENCIAL_TABELA_PRECO_RE", "", kTabelaPreco, {{"CODIGO_CODIGO_TABELA_PRECO_RE", "CODIGO_TABELA_PRECO"}, {"NUMERO_TABELA_RE", "NUMERO_TABELA"}, {"DESCRICAO_TABELA_PRECO_RE", "DESCRICAO"}}, {}, "price table of the remittance orders");
+    b.notCopied(CopyRule::OwnRecord);
     b.reference("SEQUENCIAL_CONDICAO_PAGTO_RE", "", kCondicaoPagamento, {{"CODIGO_CONDICAO_PAGTO_RE", "CODIGO_CONDICAO_PAGAMENTO"}, {"DESCRICAO_CONDICAO_PGTO_RE", "DESCRICAO"}}, {}, "payment condition of the remittance orders");
     b.reference("ID_ESPECIE_COBRANCA_REMESSA", "", kEspecieCobranca, {{"DESCRICAO_ESPECIE_COBRANCA_RE", "DESCRICAO"}}, {}, "collection species of the remittance orders");
     b.text("ALMOXARIFADO_LABEL_1", "", 50, "label of the warehouse slot ALMOXARIFADO_PRODUTO_1");

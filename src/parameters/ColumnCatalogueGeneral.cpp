@@ -18,9 +18,11 @@ void declareGeneralColumns(Builder& b)
     b.number("PERCENTUAL_LIMITE_TROCA", "Limite Troca", SqlType::number(15, 2));
     b.reference("SEQUENCIAL_TRANSPORTADORA", "Transportadora", kTransportadora, {{"RAZAO_SOCIAL_TRANSPORTADORA", "RAZAO_SOCIAL"}});
     b.reference("ALMOXARIFADO_PADRAO", "Almoxarifado Padrão Venda", kAlmoxarifado, {{"DESCRICAO_ALMOXARIFADO", "NOME"}});
+    b.notCopied(CopyRule::OwnRecord);
     b.flag("PEDIDO_TROCA_ROMANEIO", "Disponibilizar Pedidos de Troca no Romaneio");
     b.flag("UTILIZA_PESO_MINIMO", "Verifica Peso Mínimo na Expedição");
     b.reference("TABELA_PRECO_ESTOQUE", "Tabela de Preço do Estoque", kTabelaPreco, {{"DESC_TABELA_PRECO", "DESCRICAO"}, {"NUMERO_TABELA", "NUMERO_TABELA"}}, "NUMERO_TABELA");
+    b.notCopied(CopyRule::OwnRecord);
     b.flag("UTILIZA_CUSTO_TABELA", "Utiliza Custo da Tabela de Preço");
     b.flag("EXIBE_OBS_DO_CLIENTE_PEDIDO", "Exibir Observações do Cliente na Digitação do Pedido");
     b.flag("DESCONTO_ABATIMENTO_BOLETO", "Imprime Desconto/Abatimento nos Boletos Bancários");
@@ -138,6 +140,7 @@ void declareGeneralColumns(Builder& b)
     b.flag("BLOQUEIA_FORMA_EXPEDICAO", "Bloqueia alteração da Forma Expedição");
     b.group({});
     b.number("NUMERO_JOB_CANCEL_PEDIDO", "", SqlType::number(10), "number of the shared database job that cancels pending orders; set only by the maintenance of the scheduled jobs on save");
+    b.notCopied(CopyRule::JobNumber);
 }
 
 }  // namespace parameters::catalogue

@@ -162,6 +162,7 @@ void declareLogisticsColumns(Builder& b)
     b.flag("VALIDA_DOC_REC_TRANSF_PRODUTO", "Validar Documento de acordo com a Consistência Entrada Produto");
     b.group({"Geral", "gbPalletizaAutomatico"});
     b.reference("ALMOXARIFADO_PADRAO_RECEPCAO", "Almoxarifado", kAlmoxarifado, {{"DESCRICAO_ALMOX_DEFAULT", "NOME"}});
+    b.notCopied(CopyRule::OwnRecord);
     b.group({"Geral"});
     b.flag("UTILIZA_ALMOX_PADRAO_RECEPCAO", "Utiliza Almoxarifado Padrão");
     b.flag("UTILIZA_TRANSF_PROD_RASTREADO", "Utiliza Transferência de Produtos Rastreados");

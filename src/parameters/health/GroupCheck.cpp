@@ -22,17 +22,6 @@ using platform::data::u;
 
 namespace {
 
-// What one row's dry run met, in order.
-struct RowRun {
-    struct Message {
-        MessageType type;
-        QString text;
-    };
-    QVector<Message> messages;
-    QStringList questions;
-    std::optional<FocusRequest> focus;
-};
-
 MessageType typeOfIcon(QMessageBox::Icon icon)
 {
     switch (icon) {
@@ -53,49 +42,17 @@ Finding finding(const Query& row, FindingKind kind, MessageType type, const QStr
     return f;
 }
 
-// One row: the check pass and, when it passes, the write pass with its changes recorded,
-// in a transaction rolled back whatever happens. The row leaves editing as it was.
+// One row: the whole save with its writes recorded, always rolled back. No question
+// stops it: each is reported and answered Yes.
 void checkRow(Connection& c, Query& row, StoredRowContext& ctx, CheckReport& report)
 {
-    RowRun run;
-    ctx.onMessage = [&run](MessageType type, const QString& text, const QString&) { run.messages.append({type, text}); };
-    ctx.onQuestion = [&run](const QString& text) {
-        run.questions << text;
-        return true;
-    };
-    ctx.onFocus = [&run](const FocusRequest& focus) { run.focus = focus; };
-    // The session routines the rules call show their own boxes (an inactive category).
-    const session::MessageHandler previous = session::setMessageHandler([&run](const session::MessageRequest& m) {
-        run.messages.append({typeOfIcon(m.icon), m.text});
-        return QMessageBox::Ok;
-    });
     RecordedSaveWrites recorder;
-    ctx.saveWrites = &recorder;
-    const auto restore = qScopeGuard([&] {
-        session::setMessageHandler(previous);
-        ctx.saveWrites = nullptr;
-        ctx.saveRun = {};
-        if (c.inTransaction()) c.rollback();
-        row.cancel();
-    });
+    row.edit();
+    const StoredRowSave run = saveStoredRow(c, row, ctx, recorder, SaveEnd::DryRun, [](const QString&) { return true; });
 
     QVector<Finding> found;
-    row.edit();
-    bool checked = false, failed = false;
-    try {
-        checked = checkSave(ctx);
-        if (checked) {
-            c.startTransaction();
-            writeSave(ctx);
-            c.rollback();
-        }
-    } catch (const platform::data::DatabaseError& e) {
-        found.append(finding(row, FindingKind::Failure, MessageType::Error, e.message()));
-        failed = true;
-        checked = false;
-    }
-
-    const bool refused = !checked && !failed;
+    if (run.failure) found.append(finding(row, FindingKind::Failure, MessageType::Error, *run.failure));
+    const bool refused = run.refused();
     const qsizetype notices = refused ? std::max<qsizetype>(0, run.messages.size() - 1) : run.messages.size();
     for (qsizetype i = 0; i < notices; ++i) found.append(finding(row, FindingKind::Notice, run.messages[i].type, run.messages[i].text));
     for (const QString& q : run.questions) found.append(finding(row, FindingKind::Question, MessageType::Information, q));
@@ -107,7 +64,7 @@ void checkRow(Connection& c, Query& row, StoredRowContext& ctx, CheckReport& rep
         found.append(refusal);
         ++report.refusedCompanies;
     }
-    if (checked)
+    if (run.checked)
         for (const QString& change : describeChanges(c, recorder.changes))
             found.append(finding(row, FindingKind::JobChange, MessageType::Information, change));
     report.findings += found;
@@ -124,6 +81,88 @@ QString familyOf(const SaveChange& change)
 }
 
 }  // namespace
+
+StoredRowSave saveStoredRow(Connection& c, Query& row, StoredRowContext& ctx, SaveWrites& writes, SaveEnd end,
+                            const std::function<bool(const QString&)>& answer)
+{
+    if (c.inTransaction())
+        throw platform::data::DatabaseError(u("Há uma transação em andamento nesta conexão; a gravação não pode começar."));
+    StoredRowSave run;
+    ctx.onMessage = [&run](MessageType type, const QString& text, const QString&) { run.messages.append({type, text}); };
+    ctx.onFocus = [&run](const FocusRequest& focus) { run.focus = focus; };
+    // The session routines the rules call show their own boxes (an inactive category).
+    const session::MessageHandler capture = [&run](const session::MessageRequest& m) {
+        run.messages.append({typeOfIcon(m.icon), m.text});
+        return QMessageBox::Ok;
+    };
+    const session::MessageHandler previous = session::setMessageHandler(capture);
+    // Whoever answers a question may show boxes of their own.
+    ctx.onQuestion = [&run, &answer, &previous, &capture](const QString& text) {
+        run.questions << text;
+        session::setMessageHandler(previous);
+        const auto back = qScopeGuard([&capture] { session::setMessageHandler(capture); });
+        const bool yes = answer && answer(text);
+        run.declined = run.declined || !yes;
+        return yes;
+    };
+    ctx.saveWrites = &writes;
+    const auto restore = qScopeGuard([&] {
+        session::setMessageHandler(previous);
+        ctx.saveWrites = nullptr;
+        ctx.saveRun = {};
+        ctx.onMessage = {};
+        ctx.onQuestion = {};
+        ctx.onFocus = {};
+        if (c.inTransaction()) c.rollback();
+        if (run.committed) return;
+        if (row.state() != platform::data::DataSetState::Browse) row.cancel();
+        row.cancelUpdates();
+    });
+
+    // A save run again starts from the values it was given, not from what the rules derived.
+    QVector<QVariant> given;
+    for (const platform::data::Field* f : row.fields()) given << f->value();
+    for (int attempt = 1;; ++attempt) {
+        run.messages.clear();
+        run.questions.clear();
+        run.focus.reset();
+        run.declined = false;
+        try {
+            run.checked = checkSave(ctx);
+            if (!run.checked) return run;
+            c.startTransaction();
+            writeSave(ctx);
+            if (end == SaveEnd::DryRun) {
+                c.rollback();
+                return run;
+            }
+            writeDanfeText(row, ctx.danfeText());
+            row.post();
+            applyMainTable(row);
+            c.commit();
+            row.commitUpdates();
+            run.committed = true;
+            return run;
+        } catch (const platform::data::CheckAgain& e) {
+            if (c.inTransaction()) c.rollback();
+            if (attempt >= 3) {
+                run.checked = false;
+                run.failure = e.message();
+                return run;
+            }
+            if (row.state() == platform::data::DataSetState::Browse) {
+                row.cancelUpdates();
+                row.edit();
+            }
+            for (platform::data::Field* f : row.fields())
+                if (f->value() != given[f->index()]) f->setValue(given[f->index()]);
+        } catch (const platform::data::DatabaseError& e) {
+            run.checked = false;
+            run.failure = e.message();
+            return run;
+        }
+    }
+}
 
 CheckReport checkAllRows(Connection& c, const CheckProgress& progress)
 {

@@ -16,14 +16,17 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 namespace platform::data {
 class Connection;
-}
+class Query;
+}  // namespace platform::data
 
 namespace parameters {
 struct SaveChange;
-}
+class SaveWrites;
+}  // namespace parameters
 
 namespace parameters::health {
 
@@ -58,6 +61,44 @@ using CheckProgress = std::function<bool(int done, int total)>;
 // The connection must not be in a transaction. Database errors of one row are reported
 // as its finding and the check goes on.
 CheckReport checkAllRows(platform::data::Connection& c, const CheckProgress& progress = {});
+
+// ---- saving a stored row ----
+//
+// The one path by which a row with no editor goes through the save, as the editor's save
+// runs it: every refusing rule and question first, with no transaction open; then, in one
+// transaction, the write pass through the given writes, the DANFE text as the row holds it
+// and the row itself, committed once. A save whose checks another session overtook runs
+// again from its checks, as the editor's does.
+//
+// The check of the group runs it as a dry run: the write pass with a recorder, then the
+// transaction rolled back before the row would be sent, so that not one write reaches the
+// database. A copy between companies runs it with the writes of a save, to the commit.
+
+enum class SaveEnd { DryRun, Commit };
+
+struct StoredRowSave {
+    struct Message {
+        MessageType type = MessageType::Error;
+        QString text;
+    };
+    bool checked = false;    // the check pass let the save go on
+    bool committed = false;  // everything was written and committed
+    bool declined = false;   // a question was answered No
+    std::optional<QString> failure;  // the database error that undid the save
+    QVector<Message> messages;       // in order; when refused, the refusal is the last
+    QStringList questions;           // every question asked
+    std::optional<FocusRequest> focus;  // where the refusing rule would send the user
+
+    bool refused() const { return !checked && !failure; }
+};
+
+// row: the record query positioned on the row, in edit state, holding the values to save.
+// answer: the answer to each of the save's questions. The session's own message boxes
+// are taken as messages of the save. Afterwards the row is in browse state: holding what
+// was written when committed, as stored otherwise. The connection must not be in a
+// transaction.
+StoredRowSave saveStoredRow(platform::data::Connection& c, platform::data::Query& row, StoredRowContext& ctx,
+                            SaveWrites& writes, SaveEnd end, const std::function<bool(const QString& question)>& answer);
 
 // Texts shown to the user.
 QString kindCaption(FindingKind kind);
