@@ -4,6 +4,7 @@
 // working on its current row.
 
 #include "editor/shell/U_ParametrosVendaDetalhe.h"
+#include "framework/U_RelatorioExportarXE.h"
 #include "parameters/ui/U_ComparaParametros.h"
 #include "parameters/ui/U_CopiaParametros.h"
 #include "parameters/ui/U_ParametrosVenda.h"
@@ -15,7 +16,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QHeaderView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -141,6 +146,23 @@ TEST_F(CompareTest, WindowFromTheListShowsFiltersAndHandsTheTicksToTheCopy)
     EXPECT_EQ(exported.rows[1][2].text, u("Disponibilizar Pedidos de Troca no Romaneio"));
     EXPECT_EQ(exported.rows[1][4].text, QStringLiteral("Sim"));
     EXPECT_EQ(exported.rows[1][5].text, u("Não"));
+    // "Exportar" hands it to the export window, as a spreadsheet and as a PDF.
+    QTemporaryDir files;
+    for (const QString& format : {QStringLiteral("Excel"), QStringLiteral("PDF")}) {
+        // The PDF takes its extension from the export itself.
+        const bool pdf = format == QLatin1String("PDF");
+        const QString file = files.filePath(pdf ? QStringLiteral("c") : QStringLiteral("c.xlsx"));
+        const platform::ui::ModalHandler previous = platform::ui::setModalHandler([&](QDialog& w) {
+            auto* exporting = qobject_cast<framework::TF_RelatorioExportarXE*>(&w);
+            ASSERT_TRUE(exporting) << w.objectName().toStdString();
+            exporting->cxComboFormaExportar->setCurrentText(format);
+            exporting->caminho->setText(file);
+            exporting->b_imprime->click();
+        });
+        QTest::mouseClick(window->btnExporta, Qt::LeftButton);
+        platform::ui::setModalHandler(previous);
+        EXPECT_GT(QFileInfo(pdf ? file + QStringLiteral(".pdf") : file).size(), 0) << format.toStdString();
+    }
 
     // The whole tab ticked with the keyboard, B as the source: the shown columns of the tab go to the copy.
     QTreeWidgetItem* generalTab = tabItem(tree, u("Parâmetros Gerais"));
