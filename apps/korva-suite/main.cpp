@@ -274,7 +274,8 @@ int history(const QStringList& args)
     const QVector<parameters::history::Change> changes = parameters::history::changesOf(s.connection(), company, filter);
     for (const parameters::history::Change& ch : changes)
         out() << ch.when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) << "  " << ch.user << "  "
-              << parameters::history::placeText(ch) << " (" << ch.column << "): " << shownValue(ch.oldText) << " → "
+              << parameters::history::placeText(ch) << (ch.caption == ch.column ? QString() : QStringLiteral(" (") + ch.column + u')')
+              << ": " << shownValue(ch.oldText) << " → "
               << shownValue(ch.newText) << "\n";
     if (changes.isEmpty()) out() << "Nenhuma alteração registrada.\n";
     out().flush();

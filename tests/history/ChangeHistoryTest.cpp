@@ -230,3 +230,35 @@ TEST_F(HistoryTest, PutValueFillsTheFieldsTheEditorTypesInto)
 }
 
 }  // namespace history_test
+
+namespace history_test {
+
+// The log outlives the catalogue: a column dropped since still shows, under its own name,
+// and cannot be restored.
+TEST_F(HistoryTest, ColumnTheCatalogueNoLongerHasStillShows)
+{
+    const QString insert = QStringLiteral(
+        "INSERT INTO KORVA.PARAMETRO_LOG (ID_PARAMETRO_LOG, USUARIO, DATA_ALTERACAO, NOME_TABELA, NOME_CAMPO, CHAVE_TABELA, "
+        "VALOR_ANTERIOR, VALOR_ATUAL) VALUES (:id, 'OUTRO', :quando, 'KORVA_VEN.PARAMETROS', 'COLUNA_ANTIGA', 'CODIGO_EMPRESA: 1', 'A', NULL)");
+    const platform::data::Params params{{QStringLiteral("id"), 900000001},
+                                        {QStringLiteral("quando"), QDateTime(QDate(2020, 3, 4), QTime(5, 6, 7))}};
+    if (test_support::onServer()) database->openAdmin()->exec(insert, params);
+    else connection().exec(insert, params);
+
+    const QVector<Change> changes = changesOf(connection(), kCompany);
+    ASSERT_EQ(changes.size(), 1);
+    const Change& ch = changes[0];
+    EXPECT_FALSE(ch.known);
+    EXPECT_EQ(ch.caption, QStringLiteral("COLUNA_ANTIGA"));
+    EXPECT_TRUE(ch.tab.isEmpty());
+    EXPECT_EQ(ch.when, QDateTime(QDate(2020, 3, 4), QTime(5, 6, 7)));
+    EXPECT_EQ(ch.oldText, QStringLiteral("A"));
+    EXPECT_TRUE(ch.newText.isEmpty());
+    EXPECT_EQ(parameters::history::placeText(ch), QStringLiteral("COLUNA_ANTIGA"));
+    EXPECT_FALSE(parameters::history::restoreRefusal(ch, QVariant()).isEmpty());
+
+    const CommandRun run = runHistory(*database, {QString::number(kCompany)});
+    EXPECT_EQ(run.out, u("04/03/2020 05:06:07  OUTRO  COLUNA_ANTIGA: A → (vazio)\n"));
+}
+
+}  // namespace history_test
