@@ -376,9 +376,9 @@ platform::report::Report TF_ComparaParametros::reportOfComparison() const
     r.headerLeft = u("Aba: %1; %2")
                        .arg(cbxAba->currentText(),
                             chkSomenteDiferencas->isChecked() ? u("somente diferenças") : u("todos os parâmetros"));
-    r.columns = {{QStringLiteral("Aba"), 1.2, Qt::AlignLeft}, {QStringLiteral("Grupo"), 1.5, Qt::AlignLeft},
-                 {u("Parâmetro"), 1.8, Qt::AlignLeft}, {QStringLiteral("Diferente"), 0.6, Qt::AlignLeft}};
-    for (const ComparedCompany& c : comparison_.companies) r.columns.append({companyTitle(c), 1.6, Qt::AlignLeft});
+    r.columns = {{QStringLiteral("Aba"), 1.0, Qt::AlignLeft}, {QStringLiteral("Grupo"), 1.4, Qt::AlignLeft},
+                 {u("Parâmetro"), 2.2, Qt::AlignLeft}, {QStringLiteral("Diferente"), 0.6, Qt::AlignLeft}};
+    for (const ComparedCompany& c : comparison_.companies) r.columns.append({companyTitle(c), 1.8, Qt::AlignLeft});
     const QStringList shown = shownColumns();
     const QSet<QString> shownSet(shown.begin(), shown.end());
     for (const ComparedColumn& c : comparison_.columns) {
