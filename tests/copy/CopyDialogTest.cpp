@@ -133,6 +133,14 @@ TEST_F(CopyTest, DialogPreviewsAndAppliesPerTickedCompany)
     EXPECT_TRUE(dialog.btnAplicar->isEnabled());
     for (const QString& text : textsOf(dialog.treResultado)) EXPECT_FALSE(text.contains(clear)) << text.toStdString();
     savePicture(dialog, QStringLiteral("copy_result"));
+    // What "Exportar" hands to the report windows: the result as shown.
+    EXPECT_TRUE(dialog.btnExportar->isEnabled());
+    const platform::report::Report exported = dialog.reportOfResult();
+    ASSERT_EQ(exported.columns.size(), 3);
+    QStringList outcomes;
+    for (const QVector<platform::report::Cell>& row : exported.rows)
+        if (!row[0].text.startsWith(QLatin1Char(' '))) outcomes << row[1].text;
+    EXPECT_EQ(outcomes, (QStringList{u("gravada"), u("nada a alterar"), u("recusada")}));
 
     EXPECT_EQ(valueOf(2, u("BLOQUEIO_REDE")).toInt(), network);
     EXPECT_EQ(valueOf(2, secret).toString(), clear);

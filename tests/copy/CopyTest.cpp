@@ -287,6 +287,31 @@ TEST_F(CopyTest, QuestionAnsweredNoStopsThatCompanyOnly)
     EXPECT_NE(snapshotOf(5), fiveBefore);  // the shared hour reached it through company 1's save
 }
 
+// Two targets share a job whose hour the copy moves: the first save moves it and writes its
+// new number into the second's row, and the second save keeps to that job.
+TEST_F(CopyTest, TargetsSharingAJobEndOnTheSameMovedJob)
+{
+    setValue(2, u("HR_EXECUCAO_JOB_PONTUALIDADE"), 4.25 / 24);
+    const int network = valueOf(5, u("BLOQUEIO_REDE")).toInt() == 1 ? 0 : 1;
+    setValue(2, u("BLOQUEIO_REDE"), network);
+    const qint64 shared = valueOf(5, u("NUMERO_JOB_PONTUALIDADE")).toLongLong();
+
+    CopyInteraction yes;
+    yes.onQuestion = [](qint64, const QString&, const QString&) { return true; };
+    const CopyReport report = applyCopy(connection(), 2, {u("HR_EXECUCAO_JOB_PONTUALIDADE"), u("BLOQUEIO_REDE")}, {1, 5}, yes);
+    ASSERT_EQ(report.results.size(), 2);
+    for (const TargetResult& r : report.results) EXPECT_EQ(r.outcome, CopyOutcome::Saved) << r.message.toStdString();
+
+    const qint64 moved = valueOf(1, u("NUMERO_JOB_PONTUALIDADE")).toLongLong();
+    EXPECT_NE(moved, shared);
+    EXPECT_EQ(valueOf(5, u("NUMERO_JOB_PONTUALIDADE")).toLongLong(), moved);
+    EXPECT_EQ(valueOf(5, u("BLOQUEIO_REDE")).toInt(), network);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + connection().dialect().jobView() + QStringLiteral(" WHERE JOB = :j"),
+                     {{u("j"), moved}})
+                  .toInt(),
+              1);
+}
+
 // Cancelling between companies stops before the next one.
 TEST_F(CopyTest, CancelStopsBeforeTheNextCompany)
 {

@@ -29,21 +29,46 @@ QString captionOf(const Column& c)
     return c.caption.isEmpty() ? c.name : c.caption;
 }
 
-// The row of one company through the record query, as the editor reads it; empty when the
-// user may not see it.
-std::unique_ptr<Query> openRow(Connection& c, qint64 company)
+// The rows of the companies through the record query, as the editor reads them, in one
+// statement with their codes bound; only those the user may see come back.
+std::unique_ptr<Query> openRows(Connection& c, const QList<qint64>& companies)
 {
-    auto row = std::make_unique<Query>(&c);
-    configureMainTable(*row);
+    auto rows = std::make_unique<Query>(&c);
+    configureMainTable(*rows);
+    QStringList names;
+    for (qsizetype i = 0; i < companies.size(); ++i) names << QStringLiteral(":C%1").arg(i);
+    if (names.isEmpty()) names << QStringLiteral("NULL");
     QString sql = mainTableSql(c.dialect());
     sql.replace(platform::data::kWhereMarker,
-                platform::data::kWhereMarker + QStringLiteral("\nAND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    row->setSql(sql);
-    row->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(company));
-    row->onAfterOpen = mainTableAfterOpen;
-    row->open();
-    return row;
+                platform::data::kWhereMarker + QStringLiteral("\nAND P.CODIGO_EMPRESA IN (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    rows->setSql(sql);
+    for (qsizetype i = 0; i < companies.size(); ++i) rows->paramByName(QStringLiteral("C%1").arg(i)).setAsFloat(double(companies[i]));
+    rows->onAfterOpen = mainTableAfterOpen;
+    rows->open();
+    return rows;
 }
+
+std::unique_ptr<Query> openRow(Connection& c, qint64 company)
+{
+    return openRows(c, {company});
+}
+
+bool moveToCompany(Query& rows, qint64 company)
+{
+    return rows.locate({keyColumnName()}, {company});
+}
+
+// The writes of a save that note when the save wrote into other companies' rows (a shared
+// job's hour and number): rows read before it are then out of date.
+class NotingSaveWrites : public SaveWrites {
+public:
+    void write(Connection& c, const SaveChange& change) override
+    {
+        SaveWrites::write(c, change);
+        if (change.kind == SaveChangeKind::CopyToOtherCompanies) otherRowsWritten = true;
+    }
+    bool otherRowsWritten = false;
+};
 
 QString notVisibleText(qint64 company)
 {
@@ -189,24 +214,22 @@ CopyPreview previewCopy(Connection& c, qint64 source, const QStringList& columns
     const std::unique_ptr<Query> from = openSource(c, source);
     preview.sourceName = companyNameOf(*from);
     const auto after = fieldsOf(*from);
-    for (qint64 company : targets) {
-        if (company == source) continue;
+    QList<qint64> order;
+    for (qint64 company : targets)
+        if (company != source && !order.contains(company)) order << company;
+    const std::unique_ptr<Query> rows = openRows(c, order);
+    const auto before = fieldsOf(*rows);
+    for (qint64 company : order) {
         TargetPreview t;
         t.company = company;
-        try {
-            const std::unique_ptr<Query> row = openRow(c, company);
-            if (row->isEmpty()) {
-                t.error = notVisibleText(company);
-            } else {
-                t.companyName = companyNameOf(*row);
-                const auto before = fieldsOf(*row);
-                for (const Column* col : preview.plan.copied) {
-                    if (sameValue(*col, before(col->name), after(col->name))) continue;
-                    t.changes.append({col, recordValueText(*col, before), recordValueText(*col, after)});
-                }
+        if (!moveToCompany(*rows, company)) {
+            t.error = notVisibleText(company);
+        } else {
+            t.companyName = companyNameOf(*rows);
+            for (const Column* col : preview.plan.copied) {
+                if (sameValue(*col, before(col->name), after(col->name))) continue;
+                t.changes.append({col, recordValueText(*col, before), recordValueText(*col, after)});
             }
-        } catch (const DatabaseError& e) {
-            t.error = e.message();
         }
         preview.targets.append(t);
     }
@@ -234,28 +257,33 @@ CopyReport applyCopy(Connection& c, qint64 source, const QStringList& columns, c
         if (company != source && !order.contains(company)) order << company;
 
     CopyReport report;
-    SaveWrites writes;
+    std::unique_ptr<Query> rows;
     int done = 0;
     for (qint64 company : order) {
         TargetResult r;
         r.company = company;
+        bool stale = false;
         try {
-            // Read afresh: a save before this one may have copied a shared job into this row.
-            const std::unique_ptr<Query> row = openRow(c, company);
-            if (row->isEmpty()) throw DatabaseError(notVisibleText(company));
-            r.companyName = companyNameOf(*row);
-            row->edit();
-            r.changed = putValues(plan, *from, *row);
+            // The rows are read once, and again after a save that wrote into other companies'
+            // rows, so that each target is saved from what it holds now.
+            if (!rows) rows = openRows(c, order.mid(done));
+            Query& row = *rows;
+            if (!moveToCompany(row, company)) throw DatabaseError(notVisibleText(company));
+            r.companyName = companyNameOf(row);
+            row.edit();
+            r.changed = putValues(plan, *from, row);
             if (r.changed == 0) {
-                row->cancel();
+                row.cancel();
                 r.outcome = CopyOutcome::Unchanged;
             } else {
-                health::StoredRowContext ctx(c, *row);
+                health::StoredRowContext ctx(c, row);
+                NotingSaveWrites writes;
                 const QString name = r.companyName;
                 const health::StoredRowSave run = health::saveStoredRow(
-                    c, *row, ctx, writes, health::SaveEnd::Commit, [&](const QString& question) {
+                    c, row, ctx, writes, health::SaveEnd::Commit, [&](const QString& question) {
                         return interaction.onQuestion && interaction.onQuestion(company, name, question);
                     });
+                stale = writes.otherRowsWritten;
                 const qsizetype notices = run.refused() && !run.declined ? run.messages.size() - 1 : run.messages.size();
                 for (qsizetype i = 0; i < notices; ++i) r.notices << run.messages[i].text;
                 if (run.failure) {
@@ -274,9 +302,11 @@ CopyReport applyCopy(Connection& c, qint64 source, const QStringList& columns, c
             }
         } catch (const DatabaseError& e) {
             if (c.inTransaction()) c.rollback();
+            stale = true;
             r.outcome = CopyOutcome::Failed;
             r.message = e.message();
         }
+        if (stale) rows.reset();
         report.results.append(r);
         ++done;
         if (interaction.onProgress && !interaction.onProgress(done, int(order.size()))) {

@@ -1,6 +1,7 @@
 #include "parameters/ui/U_CopiaParametros.h"
 
 #include "framework/C_Global_FormXE.h"
+#include "framework/C_Print_FormXE.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Text.h"
 #include "platform/ui/Dialogs.h"
@@ -115,13 +116,16 @@ TF_CopiaParametros::TF_CopiaParametros(QWidget* parent, platform::data::Connecti
     btnVisualizar = button(this, "btnVisualizar", "&Visualizar", "Mostra, por empresa, o que a cópia alteraria, sem gravar nada");
     btnAplicar = button(this, "btnAplicar", "&Aplicar", "Grava a cópia em cada empresa marcada, uma de cada vez, pelas regras da gravação");
     btnCancelar = button(this, "btnCancelar", "&Cancelar", "Interrompe a cópia antes da próxima empresa");
+    btnExportar = button(this, "btnExportar", "&Exportar", "Exporta a visualização ou o resultado para PDF ou planilha");
     btnFechar = button(this, "btnFechar", "&Fechar", "Fecha a janela");
+    btnExportar->setEnabled(false);
     btnCancelar->setEnabled(false);
     auto* commands = new QHBoxLayout;
     commands->addWidget(btnVisualizar);
     commands->addWidget(btnAplicar);
     commands->addWidget(btnCancelar);
     commands->addStretch(1);
+    commands->addWidget(btnExportar);
     commands->addWidget(btnFechar);
 
     pbProgresso = new QProgressBar(this);
@@ -148,6 +152,7 @@ TF_CopiaParametros::TF_CopiaParametros(QWidget* parent, platform::data::Connecti
     connect(btnVisualizar, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnVisualizarClick(); }); });
     connect(btnAplicar, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnAplicarClick(); }); });
     connect(btnCancelar, &QAbstractButton::clicked, this, [this] { btnCancelarClick(); });
+    connect(btnExportar, &QAbstractButton::clicked, this, [this] { framework::runHandler([this] { btnExportarClick(); }); });
     connect(btnFechar, &QAbstractButton::clicked, this, [this] {
         if (!running_) reject();
     });
@@ -241,6 +246,7 @@ void TF_CopiaParametros::showPreview(const CopyPreview& preview)
     }
     treResultado->resizeColumnToContents(0);
     treResultado->resizeColumnToContents(1);
+    btnExportar->setEnabled(true);
     lblResumo->setText(u("Visualização: %1 de %2 empresa(s) teriam alterações. Nada foi gravado.")
                            .arg(changing)
                            .arg(preview.targets.size()));
@@ -252,6 +258,7 @@ void TF_CopiaParametros::setRunning(bool running)
     btnVisualizar->setEnabled(!running);
     btnAplicar->setEnabled(!running);
     btnFechar->setEnabled(!running);
+    btnExportar->setEnabled(!running && treResultado->topLevelItemCount() > 0);
     btnMarcarTodas->setEnabled(!running);
     btnDesmarcarTodas->setEnabled(!running);
     lstEmpresas->setEnabled(!running);
@@ -325,6 +332,39 @@ void TF_CopiaParametros::showReport()
                           .arg(report_.count(CopyOutcome::Unchanged));
     if (report_.cancelled) summary = u("Cópia interrompida depois de %1 empresa(s). ").arg(report_.results.size()) + summary.section(u(": "), 1);
     lblResumo->setText(summary);
+    btnExportar->setEnabled(true);
+}
+
+platform::report::Report TF_CopiaParametros::reportOfResult() const
+{
+    platform::report::Report r;
+    r.title = windowTitle();
+    r.headerLeft = lblOrigem->text() + u(". ") + lblResumo->text();
+    r.landscape = true;
+    const QTreeWidgetItem* header = treResultado->headerItem();
+    for (int c = 0; c < treResultado->columnCount(); ++c) r.columns.append({header->text(c), c == 0 ? 2.0 : 2.5, Qt::AlignLeft});
+    // A company's line, then its parameters or notices indented under it.
+    for (int i = 0; i < treResultado->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* company = treResultado->topLevelItem(i);
+        QVector<platform::report::Cell> cells;
+        for (int c = 0; c < treResultado->columnCount(); ++c) cells.append(platform::report::Cell::ofText(company->text(c)));
+        r.rows.append(cells);
+        for (int k = 0; k < company->childCount(); ++k) {
+            const QTreeWidgetItem* child = company->child(k);
+            cells.clear();
+            for (int c = 0; c < treResultado->columnCount(); ++c)
+                cells.append(platform::report::Cell::ofText(c == 0 ? u("    ") + child->text(c) : child->text(c)));
+            r.rows.append(cells);
+        }
+    }
+    return r;
+}
+
+void TF_CopiaParametros::btnExportarClick()
+{
+    const platform::report::Report report = reportOfResult();
+    framework::TF_Print_FormXE print(this, &connection_);
+    print.exportar_relatorio(nullptr, &report, int(report.columns.size()));
 }
 
 }  // namespace parameters_ui

@@ -4,6 +4,7 @@
 // rules.
 
 #include "parameters/compare/ParameterCopy.h"
+#include "platform/report/Report.h"
 
 #include <QDialog>
 #include <QHash>
@@ -41,6 +42,7 @@ public:
     QPushButton* btnVisualizar = nullptr;
     QPushButton* btnAplicar = nullptr;
     QPushButton* btnCancelar = nullptr;
+    QPushButton* btnExportar = nullptr;
     QPushButton* btnFechar = nullptr;
     QProgressBar* pbProgresso = nullptr;
     QLabel* lblResumo = nullptr;
@@ -53,6 +55,10 @@ public:
     void btnVisualizarClick();
     void btnAplicarClick();
     void btnCancelarClick();
+    void btnExportarClick();
+
+    // The preview or the result as the tree shows it (secrets masked), for the report windows.
+    platform::report::Report reportOfResult() const;
 
     const parameters::compare::CopyReport& report() const { return report_; }
 
