@@ -4,6 +4,7 @@
 // working on its current row.
 
 #include "editor/shell/U_ParametrosVendaDetalhe.h"
+#include "framework/C_PesquisaGlobalXE.h"
 #include "framework/U_RelatorioExportarXE.h"
 #include "parameters/ui/U_ComparaParametros.h"
 #include "parameters/ui/U_CopiaParametros.h"
@@ -187,7 +188,18 @@ TEST_F(CompareTest, WindowFromTheListShowsFiltersAndHandsTheTicksToTheCopy)
 
     // A third company in the window, then taken out through a cell of its column.
     choose(window->cbxAba, QStringLiteral("Todas"));
-    window->addCompany(kC);
+    // The company is picked in the search window among those the user may see.
+    int offered = 0;
+    const platform::ui::ModalHandler previousSearch = platform::ui::setModalHandler([&](QDialog& w) {
+        auto* search = qobject_cast<framework::TF_PesquisaGlobalXE*>(&w);
+        ASSERT_TRUE(search) << w.objectName().toStdString();
+        offered = search->cdsMain->recordCount();
+        ASSERT_TRUE(search->cdsMain->locate({search->cdsMain->field(0)->name()}, {kC}));
+        search->B_OK->click();
+    });
+    QTest::mouseClick(window->btnAdiciona, Qt::LeftButton);
+    platform::ui::setModalHandler(previousSearch);
+    EXPECT_EQ(offered, list.MainTable->recordCount());
     ASSERT_EQ(window->companies(), (QList<qint64>{kA, kB, kC}));
     EXPECT_EQ(tree->columnCount(), 4);
     EXPECT_GE(window->shownColumns().size(), 3);
