@@ -160,8 +160,8 @@ bool isWritePass(const RuleContext& ctx) { return ctx.saveRun.pass == SavePass::
 
 struct OtherCompanies {
     bool any = false;
+    QVariant firstCompany;  // CODIGO_EMPRESA of the first row
     double firstHour = 0;   // HORARIO_JOB of the first row
-    QString firstHourText;  // DESC_HR_EXECUCAO_CANCEL_PED of the first row
 };
 
 OtherCompanies othersOf(const std::optional<QVariantList>& first)
@@ -169,8 +169,8 @@ OtherCompanies othersOf(const std::optional<QVariantList>& first)
     OtherCompanies r;
     if (!first) return r;
     r.any = true;
+    r.firstCompany = first->value(0);
     r.firstHour = first->value(1).toDouble();
-    r.firstHourText = first->value(2).toString();
     return r;
 }
 
@@ -187,15 +187,27 @@ OtherCompanies validaJob(RuleContext& ctx, qint64 company, const Family& f)
         for (const Family& g : kFamilies)
             if (g.letter)
                 branches << QStringLiteral("SELECT ") + QString::number(int(g.family))
-                        + QStringLiteral(" AS FAMILIA, V.CODIGO_EMPRESA, V.HORARIO_JOB, V.DESC_HR_EXECUCAO_CANCEL_PED\n  FROM (")
-                        + validaJobSql(c.dialect(), g.family) + QStringLiteral(") V");
+                        + QStringLiteral(" AS FAMILIA, V.CODIGO_EMPRESA, V.HORARIO_JOB\n  FROM (") + validaJobSql(c.dialect(), g.family)
+                        + QStringLiteral(") V");
         checked.emplace();
         c.read(branches.join(QStringLiteral("\nUNION ALL\n")), params, [&checked](QSqlQuery& q) {
-            while (q.next()) checked->insert(q.value(0).toInt(), {q.value(1), q.value(2), q.value(3)});
+            while (q.next()) checked->insert(q.value(0).toInt(), {q.value(1), q.value(2)});
         });
     }
     const auto it = checked->constFind(int(f.family));
     return othersOf(it == checked->constEnd() ? std::nullopt : std::optional<QVariantList>(*it));
+}
+
+// DESC_HR_EXECUCAO_CANCEL_PED of Q_ValidaJob's first row, read only for the question that
+// shows it: the suite's conversion is a routine call, dear on a server when made per save.
+QString firstHourText(Connection& c, const Family& f, const OtherCompanies& others)
+{
+    const QString hour = QStringLiteral("P.") + QString::fromLatin1(f.hour);
+    return c.scalar(QStringLiteral("SELECT SUBSTR(") + c.dialect().functionCall(QStringLiteral("KORVA.CONVERTE_NUMERO_EM_HORAS"), {hour})
+                        + QStringLiteral(", 1, 10) AS DESC_HR_EXECUCAO_CANCEL_PED\n  FROM ") + QString::fromLatin1(kTable)
+                        + QStringLiteral(" P\n WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                    {{QStringLiteral("CODIGO_EMPRESA"), others.firstCompany}})
+        .toString();
 }
 
 // The text a job of the queue runs; empty when there is no such job.
@@ -373,7 +385,7 @@ bool runNumberedFamily(RuleContext& ctx, const Family& f)
         // Another company's job runs at another hour: moving it is the user's decision.
         const OtherCompanies others = validaJob(ctx, company, f);
         if (others.any && on && cols.hour.asFloat() != others.firstHour) {
-            if (!ctx.askYesNo(otherHourQuestion(f.family, others.firstHourText))) return false;
+            if (!ctx.askYesNo(otherHourQuestion(f.family, firstHourText(c, f, others)))) return false;
             ctx.saveRun.movesConfirmed << int(f.family);
         }
         return true;
@@ -595,23 +607,21 @@ QString validaJobSql(const platform::data::Dialect& dialect, JobFamily family)
     const QString table = QString::fromLatin1(kTable);
     const bool reminder = f.family == JobFamily::DueTitleReminder;
     const QString hour = QStringLiteral("P.") + QString::fromLatin1(f.hour);
-    const QString hourText = QStringLiteral("SUBSTR(") + dialect.functionCall(QStringLiteral("KORVA.CONVERTE_NUMERO_EM_HORAS"), {hour})
-        + QStringLiteral(", 1, 10)");
     // The branch's companies, of which the lowest code is the first row.
-    QString others = QStringLiteral("SELECT MIN(X.CODIGO_EMPRESA)\n                      FROM ") + table + QStringLiteral(" X\n");
-    // A delinquency job belongs to the company whose code its text carries: only the
-    // other companies that point at this company's job share it.
-    if (f.family == JobFamily::Delinquency)
-        others += QStringLiteral("                     INNER JOIN ") + dialect.jobView() + QStringLiteral(" J ON J.JOB = X.")
-            + QString::fromLatin1(f.jobNumber) + QStringLiteral("\n");
-    others += QStringLiteral("                     WHERE X.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n                       AND X.")
+    QString others = QStringLiteral("SELECT MIN(X.CODIGO_EMPRESA)\n                      FROM ") + table
+        + QStringLiteral(" X\n                     WHERE X.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n                       AND X.")
         + QString::fromLatin1(f.flag) + QStringLiteral(" = 1");
+    // A delinquency job belongs to the company whose code its text carries: only the
+    // other companies that point at this company's job share it. The job is looked up per
+    // company that has the routine on, so that the digits are taken from those jobs' texts
+    // only, not from the whole queue's.
     if (f.family == JobFamily::Delinquency)
-        others += QStringLiteral("\n                       AND CAST(") + dialect.functionCall(QStringLiteral("KORVA.SO_NUMERO"), {QStringLiteral("J.WHAT")})
-            + QStringLiteral(" AS NUMERIC) = :CODIGO_EMPRESA");
+        others += QStringLiteral("\n                       AND (SELECT CAST(")
+            + dialect.functionCall(QStringLiteral("KORVA.SO_NUMERO"), {QStringLiteral("J.WHAT")}) + QStringLiteral(" AS NUMERIC)\n")
+            + QStringLiteral("                              FROM ") + dialect.jobView() + QStringLiteral(" J WHERE J.JOB = X.")
+            + QString::fromLatin1(f.jobNumber) + QStringLiteral(") = :CODIGO_EMPRESA");
     return QStringLiteral("SELECT P.CODIGO_EMPRESA AS CODIGO_EMPRESA,\n       ") + (reminder ? QStringLiteral("1") : hour)
-        + QStringLiteral(" AS HORARIO_JOB,\n       ") + (reminder ? QStringLiteral("''") : hourText)
-        + QStringLiteral(" AS DESC_HR_EXECUCAO_CANCEL_PED\n  FROM ") + table + QStringLiteral(" P\n WHERE P.CODIGO_EMPRESA = (") + others
+        + QStringLiteral(" AS HORARIO_JOB\n  FROM ") + table + QStringLiteral(" P\n WHERE P.CODIGO_EMPRESA = (") + others
         + QStringLiteral(")");
 }
 

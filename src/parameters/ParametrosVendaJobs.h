@@ -85,8 +85,9 @@ JobSchedule jobSchedule(const QDateTime& serverNow, double hour);
 // routine of the letter TIPO on (N reminder, P cancellation, T punctuality,
 // I inactivity, D delinquency, M biggest accumulation), with their hour (HORARIO_JOB)
 // and its text (DESC_HR_EXECUCAO_CANCEL_PED), ordered by company. A save reads only its
-// first row, for one family: this statement (parameter CODIGO_EMPRESA) gives that row
-// alone, without reading the other companies' rows nor the other families' branches.
+// first row, for one family: this statement (parameter CODIGO_EMPRESA) gives that row's
+// CODIGO_EMPRESA and HORARIO_JOB alone, without reading the other companies' rows nor
+// the other families' branches; the hour's text is read apart, when a question shows it.
 QString validaJobSql(const platform::data::Dialect& dialect, JobFamily family);
 // Letter of a family in Q_ValidaJob; a null character for the biggest exposure.
 QChar validaJobLetter(JobFamily family);

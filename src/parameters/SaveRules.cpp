@@ -150,8 +150,7 @@ bool refuse(SaveContext& ctx, MessageType type, const QString& text, const QStri
 
 bool hasRow(Connection& c, const QString& sql, const Params& params)
 {
-    QSqlQuery q = c.exec(sql, params);
-    return q.next();
+    return c.firstRow(sql, params).has_value();
 }
 
 ExpenseType findExpenseType(Connection& c, const QVariant& code)

@@ -1,6 +1,7 @@
 #include "parameters/SaveWrites.h"
 
 #include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
 
 #include <algorithm>
 
@@ -26,6 +27,15 @@ void RecordedSaveWrites::write(platform::data::Connection&, const SaveChange& ch
 qint64 RecordedSaveWrites::freeJobNumber(platform::data::Connection& c)
 {
     return std::max(nextFreeJobNumber(c), lastCreated_ + 1);
+}
+
+bool reachesAny(platform::data::Connection& c, const SaveChange& change)
+{
+    if (!change.reach) return true;
+    return c.firstRow(c.dialect().selectWithoutTable(QStringLiteral("1 AS ALCANCE")) + QStringLiteral(" WHERE EXISTS (") + change.reach->sql
+                          + QLatin1Char(')'),
+                      change.reach->params)
+        .has_value();
 }
 
 SaveWrites& saveWritesOf(RuleContext& ctx)

@@ -62,6 +62,10 @@ private:
     qint64 lastCreated_ = 0;
 };
 
+// Whether a change would touch a row: its reach answers one (a change without a reach
+// always would). Asked as an existence, so that no engine sends the rows themselves.
+bool reachesAny(platform::data::Connection& c, const SaveChange& change);
+
 // The context's writes (RuleContext::saveWrites), or those of a save.
 SaveWrites& saveWritesOf(RuleContext& ctx);
 

@@ -103,7 +103,10 @@ void declareSales(SchemaBuilder& b)
         .num("NUMERO_TABELA", 10)
         .text("DESCRICAO", 100)
         .num("CODIGO_EMPRESA", 8)
-        .flag("ATIVA");
+        .flag("ATIVA")
+        // Every save looks for tables sharing their number (in the company, when filtered by it).
+        .index("IX_TABELA_PRECO_NUMERO", {"NUMERO_TABELA", "CODIGO_EMPRESA"})
+        .index("IX_TABELA_PRECO_EMPRESA", {"CODIGO_EMPRESA", "NUMERO_TABELA"});
 
     // Discounts by payment condition, per company and customer.
     b.table("KORVA_VEN.CONDICAO_DESCONTO")
@@ -381,7 +384,9 @@ void declareFinance(SchemaBuilder& b)
         .num("ID_ENTIDADE", 10)
         .text("NOME_FANTAZIA", 100)
         .text("EMAIL", 250)
-        .num("MOTIVO_DESBLOQUEIO", 8);
+        .num("MOTIVO_DESBLOQUEIO", 8)
+        // A save of a row leaving Safe Trace asks whether any customer still takes part.
+        .index("IX_CLIENTE_ATIVO_SAFE_TRACE", {"ATIVO_SAFE_TRACE"});
 
     // Registration types of customers.
     b.table("KORVA_FIN.TIPO_CADASTRO")

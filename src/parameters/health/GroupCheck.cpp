@@ -260,7 +260,7 @@ QStringList describeChanges(Connection& c, const QVector<SaveChange>& changes)
                              .arg(familyOf(ch));
             break;
         case SaveChangeKind::LeaveIntegration: {
-            if (ch.reach && c.scalar(ch.reach->sql, ch.reach->params).isNull()) break;
+            if (!reachesAny(c, ch)) break;
             lines << u("Retiraria da integração Safe Trace os clientes que participam dela");
             break;
         }
