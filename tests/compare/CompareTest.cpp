@@ -98,6 +98,8 @@ TEST_F(CompareTest, ThreeCompaniesDifferWhereAnyOfThemDiffers)
     EXPECT_EQ(limit->texts, (QStringList{QStringLiteral("12,50"), QString(), QString()}));
     const ComparedColumn* flag = columnOf(comparison, kFlag);
     EXPECT_EQ(flag->texts, (QStringList{QStringLiteral("Sim"), QStringLiteral("Sim"), u("Não")}));
+    EXPECT_EQ(flag->agreement, (QVector<int>{0, 0, 1}));
+    EXPECT_EQ(limit->agreement, (QVector<int>{0, 1, 1}));
     // A column all three agree on does not differ, whatever it holds.
     const ComparedColumn* same = columnOf(comparison, "UTILIZA_PESO_MINIMO");
     ASSERT_TRUE(same);

@@ -121,7 +121,11 @@ TEST_F(CompareTest, WindowFromTheListShowsFiltersAndHandsTheTicksToTheCopy)
     EXPECT_EQ(hour->parent()->parent()->text(0), u("Crédito e Cobrança"));
     EXPECT_EQ(hour->text(1), QStringLiteral("08:00"));
     EXPECT_EQ(hour->text(2), QStringLiteral("14:30"));
+    // The other company's value stands out against the source's ("Copiar de": the first).
     EXPECT_NE(hour->background(1).style(), Qt::NoBrush);
+    EXPECT_NE(hour->background(2).color(), hour->background(1).color());
+    EXPECT_TRUE(hour->font(2).bold());
+    EXPECT_FALSE(hour->font(1).bold());
     snapshotOf(*window, QStringLiteral("compare_differences"));
 
     // Everything, then one tab only; the same columns are not marked.
@@ -202,6 +206,7 @@ TEST_F(CompareTest, WindowFromTheListShowsFiltersAndHandsTheTicksToTheCopy)
     EXPECT_EQ(offered, list.MainTable->recordCount());
     ASSERT_EQ(window->companies(), (QList<qint64>{kA, kB, kC}));
     EXPECT_EQ(tree->columnCount(), 4);
+    snapshotOf(*window, QStringLiteral("compare_three"));
     EXPECT_GE(window->shownColumns().size(), 3);
     QTreeWidgetItem* flag = window->itemOf(QString::fromLatin1(kFlag));
     tree->scrollToItem(flag);

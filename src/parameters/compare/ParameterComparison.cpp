@@ -176,7 +176,7 @@ Comparison compareCompanies(Connection& c, const QList<qint64>& companies)
         cc.group = groupText(column);
         cc.caption = column.caption.isEmpty() ? column.name : column.caption;
         const int own = fieldIndex.value(column.name.toUpper(), -1);
-        QVariant first;
+        QVector<QVariant> kinds;  // one value of each setting met, in the order met
         for (int i = 0; i < at.size(); ++i) {
             const int row = at[i];
             const auto field = [&](const QString& fieldName) -> QVariant {
@@ -184,9 +184,12 @@ Comparison compareCompanies(Connection& c, const QList<qint64>& companies)
             };
             cc.texts << recordValueText(column, field);
             const QVariant value = rows[row].value(own);
-            if (i == 0) first = value;
-            else if (!sameValue(column, first, value)) cc.differs = true;
+            int kind = 0;
+            while (kind < kinds.size() && !sameValue(column, kinds[kind], value)) ++kind;
+            if (kind == kinds.size()) kinds << value;
+            cc.agreement << kind;
         }
+        cc.differs = kinds.size() > 1;
         out.columns.append(std::move(cc));
     }
     return out;

@@ -30,6 +30,9 @@ struct ComparedColumn {
     QString caption;  // the editor's caption; the column's name when it has none
     QStringList texts;  // how the value reads, one per compared company, in their order
     bool differs = false;
+    // Which companies hold the same setting: companies with the same number agree (the
+    // first company's is 0), one per compared company.
+    QVector<int> agreement;
 };
 
 struct Comparison {

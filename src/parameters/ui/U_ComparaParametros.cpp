@@ -28,8 +28,12 @@ namespace {
 
 constexpr int kColumnRole = Qt::UserRole;        // a parameter's item: its column's name
 constexpr int kDiffersRole = Qt::UserRole + 1;   // a parameter's item: whether the companies differ
+constexpr int kAgreementRole = Qt::UserRole + 2; // a company's cell: which setting it holds (ComparedColumn::agreement)
 
-const QColor kDifferentCell(0xff, 0xe4, 0xb5);
+// In a parameter the companies differ in: a value other than the source company's, and
+// one that is the same as the source's.
+const QColor kDifferentCell(0xff, 0xd0, 0x8a);
+const QColor kSameAsSourceCell(0xff, 0xf3, 0xdc);
 
 QString companyTitle(const ComparedCompany& c)
 {
@@ -148,6 +152,7 @@ TF_ComparaParametros::TF_ComparaParametros(QWidget* parent, platform::data::Conn
 
     connect(cbxAba, &QComboBox::currentIndexChanged, this, [this] { applyFilter(); });
     connect(chkSomenteDiferencas, &QCheckBox::toggled, this, [this] { applyFilter(); });
+    connect(cbxCopiarDe, &QComboBox::currentIndexChanged, this, [this] { markCells(); });
 }
 
 QList<qint64> TF_ComparaParametros::companies() const
@@ -168,6 +173,7 @@ void TF_ComparaParametros::compare(const QList<qint64>& companies)
         if (QTreeWidgetItem* item = itemOf(name)) item->setCheckState(0, Qt::Checked);
     const int at = cbxCopiarDe->findData(source);
     if (at >= 0) cbxCopiarDe->setCurrentIndex(at);
+    markCells();
 }
 
 void TF_ComparaParametros::build()
@@ -180,8 +186,11 @@ void TF_ComparaParametros::build()
         cbxAba->addItems(comparison_.tabs());
         cbxAba->setCurrentIndex(std::max(0, cbxAba->findText(tab)));
     }
-    cbxCopiarDe->clear();
-    for (const ComparedCompany& c : comparison_.companies) cbxCopiarDe->addItem(companyTitle(c), c.code);
+    {
+        const QSignalBlocker block(cbxCopiarDe);
+        cbxCopiarDe->clear();
+        for (const ComparedCompany& c : comparison_.companies) cbxCopiarDe->addItem(companyTitle(c), c.code);
+    }
 
     gridComparacao->setUpdatesEnabled(false);
     gridComparacao->clear();
@@ -226,9 +235,7 @@ void TF_ComparaParametros::build()
         item->setToolTip(0, c.column->name);
         for (int i = 0; i < c.texts.size(); ++i) {
             item->setToolTip(i + 1, c.texts[i]);
-            if (!c.differs) continue;
-            item->setBackground(i + 1, kDifferentCell);
-            item->setFont(i + 1, bold);
+            item->setData(i + 1, kAgreementRole, c.agreement.value(i));
         }
         if (c.differs) item->setFont(0, bold);
     }
@@ -242,8 +249,27 @@ void TF_ComparaParametros::build()
         gridComparacao->header()->setSectionResizeMode(i, share ? QHeaderView::Stretch : QHeaderView::Interactive);
         if (!share) gridComparacao->setColumnWidth(i, 240);
     }
+    markCells();
     gridComparacao->setUpdatesEnabled(true);
     applyFilter();
+}
+
+void TF_ComparaParametros::markCells()
+{
+    const int source = comparison_.indexOf(sourceCompany());
+    if (source < 0) return;
+    QFont bold = gridComparacao->font();
+    bold.setBold(true);
+    const QFont plain = gridComparacao->font();
+    for (QTreeWidgetItem* item : parameterItems(gridComparacao)) {
+        if (!item->data(0, kDiffersRole).toBool()) continue;
+        const int sourceHolds = item->data(source + 1, kAgreementRole).toInt();
+        for (int column = 1; column < gridComparacao->columnCount(); ++column) {
+            const bool other = item->data(column, kAgreementRole).toInt() != sourceHolds;
+            item->setBackground(column, other ? kDifferentCell : kSameAsSourceCell);
+            item->setFont(column, other ? bold : plain);
+        }
+    }
 }
 
 void TF_ComparaParametros::applyFilter()
@@ -266,7 +292,11 @@ void TF_ComparaParametros::applyFilter()
     const int differing = comparison_.differingCount();
     QString summary = differing == 0
         ? u("As %1 empresas têm os mesmos parâmetros.").arg(comparison_.companies.size())
-        : u("%1 parâmetro(s) diferente(s) entre as %2 empresas; %3 mostrado(s).").arg(differing).arg(comparison_.companies.size()).arg(shown);
+        : u("%1 parâmetro(s) diferente(s) entre as %2 empresas; %3 mostrado(s). Em destaque, os valores diferentes dos da empresa "
+            "de \"Copiar de\".")
+              .arg(differing)
+              .arg(comparison_.companies.size())
+              .arg(shown);
     lblResumo->setText(summary);
     lblResumo->setToolTip(u("Marque parâmetros, grupos ou abas e clique em \"Copiar...\" para levá-los da empresa de \"Copiar de\" às outras."));
     btnExporta->setEnabled(shown > 0);

@@ -66,6 +66,8 @@ public:
 private:
     void build();
     void applyFilter();
+    // Colours the cells of the parameters the companies differ in against the source company.
+    void markCells();
 
     parameters::compare::Comparison comparison_;
 };
