@@ -1,7 +1,8 @@
 // Copying one tab ("Parâmetros Gerais": flags, codes and references) from one company to
 // 100 others of the 1,000-company demo, each target saved in its own transaction through
 // the save rules, beside 100 single saves of an unchanged row through the same path (the
-// row read, the checks, the write pass, the row written and committed). On the embedded
+// checks, the write pass, the row written and committed; the rows read beforehand, as the
+// editor has its row), and what reading one company's row costs. On the embedded
 // engine and, when KORVA_TEST_PG_URL / KORVA_TEST_PG_ADMIN_PASSWORD name a PostgreSQL
 // server, on it too, side by side. Each engine works on a demo database of its own, made
 // for the run. KORVA_BENCH_COMPANIES=N for a smaller group (at least 101 companies).
@@ -51,6 +52,7 @@ struct Figures {
     int refused = 0;
     int failed = 0;
     int unchangedSaves = 0;
+    double readOneMs = 0;
 };
 
 double msSince(const QElapsedTimer& t)
@@ -58,19 +60,19 @@ double msSince(const QElapsedTimer& t)
     return t.nsecsElapsed() / 1e6;
 }
 
-// One unchanged save of a company's row as a copy saves a target: the row read through the
-// record query, then the whole save to the commit.
-bool unchangedSave(Connection& c, qint64 company)
+Query* openRecord(Connection& c, Query& row, const QString& filter = {})
 {
-    Query row(&c);
     parameters::configureMainTable(row);
     QString sql = parameters::mainTableSql(c.dialect());
-    sql.replace(platform::data::kWhereMarker, platform::data::kWhereMarker + QStringLiteral("\nAND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    sql.replace(platform::data::kWhereMarker, platform::data::kWhereMarker + filter);
     row.setSql(sql);
-    row.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(company));
     row.onAfterOpen = parameters::mainTableAfterOpen;
-    row.open();
-    if (row.isEmpty()) return false;
+    return &row;
+}
+
+// One unchanged save of the current row through the path a copy saves a target by.
+bool unchangedSave(Connection& c, Query& row)
+{
     parameters::health::StoredRowContext ctx(c, row);
     parameters::SaveWrites writes;
     row.edit();
@@ -127,10 +129,28 @@ Figures run()
             std::printf("  [%s] %lld %s: %s\n", qPrintable(fig.engine), r.company, qPrintable(parameters::compare::outcomeCaption(r.outcome)),
                         qPrintable(r.message.left(120)));
 
-    // The same targets saved once more, each unchanged now, through the same path.
+    // The same targets saved once more, each unchanged now, through the same path, their rows
+    // read beforehand as the editor has its row.
+    Query rows(&c);
+    openRecord(c, rows)->open();
     t.restart();
-    for (qint64 company : targets) fig.unchangedSaves += unchangedSave(c, company) ? 1 : 0;
+    for (qint64 company : targets)
+        if (rows.locate({parameters::keyColumnName()}, {company})) fig.unchangedSaves += unchangedSave(c, rows) ? 1 : 0;
     fig.savesMs = msSince(t);
+
+    // What reading one company's row through the record query costs, which a copy pays once
+    // for all its targets and the editor once when it opens.
+    std::vector<double> reads;
+    for (int i = 0; i < 5; ++i) {
+        Query one(&c);
+        openRecord(c, one, QStringLiteral("\nAND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+        one.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(targets.value(i)));
+        t.restart();
+        one.open();
+        reads.push_back(msSince(t));
+    }
+    std::sort(reads.begin(), reads.end());
+    fig.readOneMs = reads[reads.size() / 2];
 
     session::setMessageHandler({});
     delete session::Global_Library;
@@ -171,8 +191,9 @@ int main(int argc, char* argv[])
     row("  companies with nothing to change", [](const Figures& f) { return f.unchanged; });
     row("  companies refused", [](const Figures& f) { return f.refused; });
     row("  companies failed", [](const Figures& f) { return f.failed; });
-    row("100 single saves of an unchanged row", [](const Figures& f) { return f.savesMs; });
+    row("100 single saves of an unchanged row (read)", [](const Figures& f) { return f.savesMs; });
     row("  saves committed", [](const Figures& f) { return f.unchangedSaves; });
     row("copy / single saves", [](const Figures& f) { return f.savesMs > 0 ? f.copyMs / f.savesMs : 0; });
+    row("reading one company's row (median of 5)", [](const Figures& f) { return f.readOneMs; });
     return 0;
 }
