@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -65,6 +67,18 @@ void choose(QComboBox* box, const QString& text)
     ASSERT_GE(wanted, 0) << text.toStdString();
     while (box->currentIndex() < wanted) QTest::keyClick(box, Qt::Key_Down);
     while (box->currentIndex() > wanted) QTest::keyClick(box, Qt::Key_Up);
+}
+
+// The centre of an item's check box.
+QPoint checkBoxOf(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    tree->scrollToItem(item);
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.rect = tree->visualItemRect(item);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = item->text(0);
+    return tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center();
 }
 
 QTreeWidgetItem* tabItem(QTreeWidget* tree, const QString& tab)
@@ -169,15 +183,17 @@ TEST_F(CompareTest, WindowFromTheListShowsFiltersAndHandsTheTicksToTheCopy)
         EXPECT_GT(QFileInfo(pdf ? file + QStringLiteral(".pdf") : file).size(), 0) << format.toStdString();
     }
 
-    // The whole tab ticked with the keyboard, B as the source: the shown columns of the tab go to the copy.
+    // The whole tab ticked with a click, B as the source: the shown columns of the tab go to the copy.
     QTreeWidgetItem* generalTab = tabItem(tree, u("Parâmetros Gerais"));
     ASSERT_TRUE(generalTab);
-    tree->setFocus();
-    tree->setCurrentItem(generalTab);
-    QTest::keyClick(tree->viewport(), Qt::Key_Space);
-    if (generalTab->checkState(0) != Qt::Checked) QTest::keyClick(tree, Qt::Key_Space);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, checkBoxOf(tree, generalTab));
     EXPECT_EQ(generalTab->checkState(0), Qt::Checked);
     EXPECT_EQ(window->checkedColumns(), (QStringList{QString::fromLatin1(kCarrier), QString::fromLatin1(kFlag)}));
+    // With every parameter shown, the tab ticks them all; what a company keeps as its own says so.
+    QTest::mouseClick(window->chkSomenteDiferencas, Qt::LeftButton);
+    EXPECT_EQ(window->checkedColumns().size(), general.size());
+    EXPECT_TRUE(window->itemOf(QStringLiteral("ALMOXARIFADO_PADRAO"))->toolTip(0).contains(u("não é copiado")));
+    QTest::mouseClick(window->chkSomenteDiferencas, Qt::LeftButton);
     choose(window->cbxCopiarDe, window->cbxCopiarDe->itemText(1));
     EXPECT_EQ(window->sourceCompany(), kB);
     bool copyOpened = false;

@@ -2,6 +2,7 @@
 
 #include "framework/C_PesquisaGlobalXE.h"
 #include "framework/C_Print_FormXE.h"
+#include "parameters/compare/ParameterCopy.h"
 #include "parameters/ui/U_CopiaParametros.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Errors.h"
@@ -201,6 +202,8 @@ void TF_ComparaParametros::build()
 
     QFont bold = gridComparacao->font();
     bold.setBold(true);
+    // What a company keeps as its own is shown apart.
+    const bool unifiedChart = parameters::compare::unifiedChartOfAccounts(*connection());
     const Qt::ItemFlags branchFlags = Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate;
     QTreeWidgetItem* tabItem = nullptr;
     QTreeWidgetItem* groupItem = nullptr;
@@ -228,11 +231,18 @@ void TF_ComparaParametros::build()
             parent = groupItem;
         }
         auto* item = new QTreeWidgetItem(parent, QStringList{c.caption} + c.texts);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Unchecked);
         item->setData(0, kColumnRole, c.column->name);
         item->setData(0, kDiffersRole, c.differs);
-        item->setToolTip(0, c.column->name);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+        // A tab or group ticked whole takes it too: the copy lists it as not copied, with why.
+        const QString kept = notCopiedReason(*c.column, unifiedChart);
+        if (kept.isEmpty()) {
+            item->setToolTip(0, c.column->name);
+        } else {
+            item->setToolTip(0, u("%1 (não é copiado: %2)").arg(c.column->name, kept));
+            item->setForeground(0, gridComparacao->palette().color(QPalette::Disabled, QPalette::Text));
+        }
         for (int i = 0; i < c.texts.size(); ++i) {
             item->setToolTip(i + 1, c.texts[i]);
             item->setData(i + 1, kAgreementRole, c.agreement.value(i));
