@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <functional>
 
 namespace copy_test {
@@ -145,6 +146,41 @@ TEST_F(CopyTest, DialogPreviewsAndAppliesPerTickedCompany)
     EXPECT_EQ(valueOf(2, u("BLOQUEIO_REDE")).toInt(), network);
     EXPECT_EQ(valueOf(2, secret).toString(), clear);
     EXPECT_EQ(valueOf(kRefused, u("BLOQUEIO_REDE")).toInt(), 1 - network);
+}
+
+}  // namespace copy_test
+
+namespace copy_test {
+
+// The window asks each company's question itself, naming the company; No there leaves that
+// company as it was and the copy goes on with the next.
+TEST_F(CopyTest, DialogAsksEachCompanysQuestionNamingIt)
+{
+    setValue(2, u("HR_EXECUCAO_JOB_PONTUALIDADE"), 4.25 / 24);
+    const QVariant before = valueOf(1, u("HR_EXECUCAO_JOB_PONTUALIDADE"));
+    parameters_ui::TF_CopiaParametros dialog(nullptr, connection(), 2, {u("HR_EXECUCAO_JOB_PONTUALIDADE")}, {5, 1});
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_EQ(dialog.checkedTargets(), (QList<qint64>{1, 5}));
+
+    QStringList questions;
+    const platform::ui::MessageBoxHandler previous = platform::ui::setMessageBoxHandler([&](const platform::ui::MessageBoxRequest& r) {
+        if (r.text.startsWith(u("Copiar "))) return int(platform::ui::mrYes);
+        questions << r.text;
+        return r.text.startsWith(u("Empresa 1 - ")) ? int(platform::ui::mrNo) : int(platform::ui::mrYes);
+    });
+    const auto restore = qScopeGuard([&] { platform::ui::setMessageBoxHandler(previous); });
+    QTest::mouseClick(dialog.btnAplicar, Qt::LeftButton);
+
+    ASSERT_EQ(questions.size(), 2) << questions.join(u("; ")).toStdString();
+    EXPECT_TRUE(questions[0].startsWith(u("Empresa 1 - ")));
+    EXPECT_TRUE(questions[1].startsWith(u("Empresa 5 - ")));
+    EXPECT_TRUE(questions[1].contains(u("Atenção! Já existe um outro JOB cadastrado no horário: ")));
+    EXPECT_EQ(companyRow(dialog.treResultado, 1)->text(1), u("interrompida"));
+    EXPECT_EQ(companyRow(dialog.treResultado, 5)->text(1), u("gravada"));
+    EXPECT_DOUBLE_EQ(std::round(valueOf(5, u("HR_EXECUCAO_JOB_PONTUALIDADE")).toDouble() * 1440), std::round(4.25 * 60));
+    // Company 5's save then gave the moved job's hour to company 1, as a save does.
+    EXPECT_NE(valueOf(1, u("HR_EXECUCAO_JOB_PONTUALIDADE")), before);
 }
 
 }  // namespace copy_test
