@@ -41,7 +41,7 @@ struct TableDef {
     QString name;    // e.g. "PARAMETROS"
     QVector<ColumnDef> columns;
     QStringList primaryKey;
-    QVector<IndexDef> indexes;
+    QVector<IndexDef> indexes = {};
 
     QString qualifiedName() const { return schema.isEmpty() ? name : schema + QLatin1Char('.') + name; }
 };
