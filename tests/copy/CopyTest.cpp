@@ -312,6 +312,26 @@ TEST_F(CopyTest, TargetsSharingAJobEndOnTheSameMovedJob)
               1);
 }
 
+// A database error in one company's save (its row removed by someone else after the rows
+// were read) is rolled back and reported, and the copy goes on with the next company.
+TEST_F(CopyTest, DatabaseErrorInOneCompanyIsReportedAndTheCopyGoesOn)
+{
+    setValue(1, u("LIMITE_ATRASO_BLOQUEIO"), 61);
+    CopyInteraction interaction;
+    interaction.onProgress = [this](int done, int) {
+        if (done == 1) exec(u("DELETE FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3"));
+        return true;
+    };
+    const CopyReport report = applyCopy(connection(), 1, {u("LIMITE_ATRASO_BLOQUEIO")}, {2, 3, 6}, interaction);
+    ASSERT_EQ(report.results.size(), 3);
+    EXPECT_EQ(report.results[0].outcome, CopyOutcome::Saved);
+    EXPECT_EQ(report.results[1].outcome, CopyOutcome::Failed);
+    EXPECT_FALSE(report.results[1].message.isEmpty());
+    EXPECT_EQ(report.results[2].outcome, CopyOutcome::Saved) << report.results[2].message.toStdString();
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(valueOf(6, u("LIMITE_ATRASO_BLOQUEIO")).toInt(), 61);
+}
+
 // Cancelling between companies stops before the next one.
 TEST_F(CopyTest, CancelStopsBeforeTheNextCompany)
 {
