@@ -42,8 +42,8 @@ Finding finding(const Query& row, FindingKind kind, MessageType type, const QStr
     return f;
 }
 
-// One row: the whole save with its writes recorded, always rolled back. No question
-// stops it: each is reported and answered Yes.
+// One row: the save's checks and its write pass with the changes recorded, rolled back
+// before the row would be sent. No question stops it: each is reported and answered Yes.
 void checkRow(Connection& c, Query& row, StoredRowContext& ctx, CheckReport& report)
 {
     RecordedSaveWrites recorder;
