@@ -64,7 +64,7 @@ public:
         return QStringLiteral("CREATE INDEX ") + name + QStringLiteral(" ON ") + table.name + QStringLiteral(" (")
             + index.columns.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    ColumnInfo columnInfo(const QSqlQuery& q, int column) const override
+    ColumnInfo columnInfo(const QSqlQuery& q, const QSqlRecord&, int column) const override
     {
         const QSqlResult* r = q.result();
         if (!r) return {};

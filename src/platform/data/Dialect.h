@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -74,8 +75,10 @@ public:
     virtual QStringList createSequence(const QString& qualifiedName) const = 0;
     virtual QString typeName(const SqlType& type) const = 0;
 
-    // Declared type of result column i of an executed query.
-    virtual ColumnInfo columnInfo(const QSqlQuery& q, int column) const = 0;
+    // Declared type of result column i of an executed query whose record (q.record(), taken
+    // once by the caller: the drivers build it afresh on every call) is given.
+    virtual ColumnInfo columnInfo(const QSqlQuery& q, const QSqlRecord& record, int column) const = 0;
+    ColumnInfo columnInfo(const QSqlQuery& q, int column) const { return columnInfo(q, q.record(), column); }
     // A value as the engine should receive it when bound.
     virtual QVariant toEngineValue(const QVariant& v) const { return v; }
     // Rewrites a statement before it is prepared (identity for engines that need none).

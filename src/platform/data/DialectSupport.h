@@ -57,10 +57,10 @@ inline ColumnInfo parseDeclaredType(const QString& declared)
 }
 
 // Column information from the driver's record (server engines report precision and scale).
-inline ColumnInfo infoFromRecord(const QSqlQuery& q, int column)
+inline ColumnInfo infoFromRecord(const QSqlRecord& record, int column)
 {
     ColumnInfo info;
-    const QSqlField f = q.record().field(column);
+    const QSqlField f = record.field(column);
     if (!f.isValid()) return info;
     info.known = true;
     switch (f.metaType().id()) {

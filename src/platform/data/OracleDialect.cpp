@@ -52,7 +52,7 @@ public:
         return {QStringLiteral("CREATE SEQUENCE ") + name};
     }
     QString typeName(const SqlType& t) const override { return declaredTypeName(t); }
-    ColumnInfo columnInfo(const QSqlQuery& q, int column) const override { return infoFromRecord(q, column); }
+    ColumnInfo columnInfo(const QSqlQuery&, const QSqlRecord& record, int column) const override { return infoFromRecord(record, column); }
 
     QString currentCompany() const override { return QStringLiteral("select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual"); }
     QString userRestrictions() const override

@@ -164,10 +164,10 @@ public:
         }
         return QStringLiteral("text");
     }
-    ColumnInfo columnInfo(const QSqlQuery& q, int column) const override
+    ColumnInfo columnInfo(const QSqlQuery&, const QSqlRecord& record, int column) const override
     {
         ColumnInfo info;
-        const QSqlField f = q.record().field(column);
+        const QSqlField f = record.field(column);
         if (!f.isValid()) return info;
         const int length = int(f.length());
         const int scale = int(f.precision());

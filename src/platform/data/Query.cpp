@@ -262,7 +262,7 @@ void Query::readRows(QSqlQuery& q, bool keepFields)
     QVector<ColumnInfo> infos(n);
     for (int i = 0; i < n; ++i) {
         names << dialect.resultName(rec.fieldName(i));
-        const ColumnInfo info = dialect.columnInfo(q, i);
+        const ColumnInfo info = dialect.columnInfo(q, rec, i);
         infos[i] = info;
         types[i] = mapFieldType(info);
         if (info.known && info.type.base == SqlType::Base::Varchar) sizes[i] = info.type.precision;
