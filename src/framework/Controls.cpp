@@ -173,6 +173,19 @@ QIcon glyph(const QString& command)
         {QStringLiteral("B_Tabela"), QStyle::SP_FileDialogListView},
         {QStringLiteral("btnSair"), QStyle::SP_DialogCloseButton},
         {QStringLiteral("B_Sair"), QStyle::SP_DialogCloseButton},
+        // The windows opened beside the list.
+        {QStringLiteral("btnVerifica"), QStyle::SP_DialogApplyButton},
+        {QStringLiteral("btnJobs"), QStyle::SP_ComputerIcon},
+        {QStringLiteral("btnCompara"), QStyle::SP_TitleBarNormalButton},
+        {QStringLiteral("btnHistorico"), QStyle::SP_FileDialogBack},
+        {QStringLiteral("btnAtualiza"), QStyle::SP_BrowserReload},
+        {QStringLiteral("btnCancela"), QStyle::SP_DialogCancelButton},
+        {QStringLiteral("btnExporta"), QStyle::SP_DirOpenIcon},
+        {QStringLiteral("btnRepara"), QStyle::SP_DialogResetButton},
+        {QStringLiteral("btnRestaura"), QStyle::SP_ArrowBack},
+        {QStringLiteral("btnAdiciona"), QStyle::SP_FileDialogNewFolder},
+        {QStringLiteral("btnRemove"), QStyle::SP_DialogDiscardButton},
+        {QStringLiteral("btnCopia"), QStyle::SP_ArrowForward},
     };
     const auto it = icons.constFind(command);
     if (it == icons.constEnd()) return {};
