@@ -14,6 +14,7 @@
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
 #include "tests/common/TestServer.h"
+#include "bench/common/EngineRuns.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -160,25 +161,11 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<Figures> all;
-    qunsetenv("KORVA_TEST_ENGINE");
-    all.push_back(run());
-    if (!qEnvironmentVariableIsEmpty("KORVA_TEST_PG_URL") && !qEnvironmentVariableIsEmpty("KORVA_TEST_PG_ADMIN_PASSWORD")) {
-        qputenv("KORVA_TEST_ENGINE", "postgresql");
-        all.push_back(run());
-        qunsetenv("KORVA_TEST_ENGINE");
-    } else {
-        std::printf("(no PostgreSQL server named by KORVA_TEST_PG_URL: embedded engine only)\n");
-    }
+    const std::vector<Figures> all = bench::runOnEngines<Figures>(run);
 
-    std::printf("\nTwo companies of the %d-company demo compared (median of %d, ms):\n  %-44s", kCompanies, kRuns, "");
-    for (const Figures& f : all) std::printf(" %12s", qPrintable(f.engine));
-    std::printf("\n");
-    const auto row = [&](const char* what, auto pick) {
-        std::printf("  %-44s", what);
-        for (const Figures& f : all) std::printf(" %12.1f", double(pick(f)));
-        std::printf("\n");
-    };
+    std::printf("\nTwo companies of the %d-company demo compared (median of %d, ms):\n", kCompanies, kRuns);
+    const bench::SideBySide<Figures> table(all, 44, 12);
+    const auto row = [&](const char* what, auto pick) { table.row(what, pick); };
     row("parameters compared", [](const Figures& f) { return f.compared; });
     row("parameters that differ", [](const Figures& f) { return f.differing; });
     row("compare two rows and open the window", [](const Figures& f) { return f.windowMs; });

@@ -21,6 +21,7 @@
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
 #include "tests/common/TestServer.h"
+#include "bench/common/EngineRuns.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -164,26 +165,12 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<Figures> all;
-    qunsetenv("KORVA_TEST_ENGINE");
-    all.push_back(run());
-    if (!qEnvironmentVariableIsEmpty("KORVA_TEST_PG_URL") && !qEnvironmentVariableIsEmpty("KORVA_TEST_PG_ADMIN_PASSWORD")) {
-        qputenv("KORVA_TEST_ENGINE", "postgresql");
-        all.push_back(run());
-        qunsetenv("KORVA_TEST_ENGINE");
-    } else {
-        std::printf("(no PostgreSQL server named by KORVA_TEST_PG_URL: embedded engine only)\n");
-    }
+    const std::vector<Figures> all = bench::runOnEngines<Figures>(run);
 
-    std::printf("\nCopy of the tab \"Parâmetros Gerais\" from company %lld to %d companies of the %d-company demo (ms):\n  %-44s",
-                kSource, kTargets, kCompanies, "");
-    for (const Figures& f : all) std::printf(" %16s", qPrintable(f.engine));
-    std::printf("\n");
-    const auto row = [&](const char* what, auto pick) {
-        std::printf("  %-44s", what);
-        for (const Figures& f : all) std::printf(" %16.1f", double(pick(f)));
-        std::printf("\n");
-    };
+    std::printf("\nCopy of the tab \"Parâmetros Gerais\" from company %lld to %d companies of the %d-company demo (ms):\n",
+                kSource, kTargets, kCompanies);
+    const bench::SideBySide<Figures> table(all, 44, 16);
+    const auto row = [&](const char* what, auto pick) { table.row(what, pick); };
     row("columns copied (the tab's, less its own)", [](const Figures& f) { return f.columns; });
     row("preview of the 100 targets", [](const Figures& f) { return f.previewMs; });
     row("copy to the 100 targets", [](const Figures& f) { return f.copyMs; });

@@ -25,6 +25,7 @@
 #include "suite/Database.h"
 #include "suite/demo/DemoDatabase.h"
 #include "tests/common/TestServer.h"
+#include "bench/common/EngineRuns.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -300,16 +301,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     editor::registerEditor();
-    std::vector<Figures> all;
-    qunsetenv("KORVA_TEST_ENGINE");
-    all.push_back(run());
-    if (!qEnvironmentVariableIsEmpty("KORVA_TEST_PG_URL") && !qEnvironmentVariableIsEmpty("KORVA_TEST_PG_ADMIN_PASSWORD")) {
-        qputenv("KORVA_TEST_ENGINE", "postgresql");
-        all.push_back(run());
-        qunsetenv("KORVA_TEST_ENGINE");
-    } else {
-        std::printf("(no PostgreSQL server named by KORVA_TEST_PG_URL: embedded engine only)\n");
-    }
+    const std::vector<Figures> all = bench::runOnEngines<Figures>(run);
 
     std::printf("\nSide by side (median ms / statements / the statements bare, ms):\n  %-32s", "");
     for (const Figures& f : all) std::printf(" %32s", qPrintable(f.engine));
