@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -64,5 +66,19 @@ inline void closeDemoSession()
     session::Global_Library = nullptr;
     qunsetenv("KORVA_ROLE_PASSWORD");
 }
+
+// A test on its own copy of the demo, in the session the host opens for company 1, with
+// statements sent straight to the database to prepare rows and read them back.
+class DemoSessionTest : public ::testing::Test {
+public:
+    std::unique_ptr<TestDatabase> database;
+
+    void SetUp() override { ASSERT_TRUE(openDemoSession(database, 1)); }
+    void TearDown() override { closeDemoSession(); }
+
+    platform::data::Connection& connection() { return session::Global_Library->DBXConnection; }
+    QVariant scalar(const QString& sql, const platform::data::Params& params = {}) { return connection().scalar(sql, params); }
+    void exec(const QString& sql, const platform::data::Params& params = {}) { connection().exec(sql, params); }
+};
 
 }  // namespace test_support

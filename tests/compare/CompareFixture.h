@@ -33,17 +33,9 @@ struct Carrier {
     QString name;
 };
 
-class CompareTest : public ::testing::Test {
+class CompareTest : public test_support::DemoSessionTest {
 public:
-    std::unique_ptr<test_support::TestDatabase> database;
     Carrier first, second;
-
-    void SetUp() override { ASSERT_TRUE(test_support::openDemoSession(database, 1)); }
-    void TearDown() override { test_support::closeDemoSession(); }
-
-    Connection& connection() { return session::Global_Library->DBXConnection; }
-    QVariant scalar(const QString& sql, const platform::data::Params& params = {}) { return connection().scalar(sql, params); }
-    void exec(const QString& sql, const platform::data::Params& params = {}) { connection().exec(sql, params); }
 
     void set(qint64 company, const char* column, const QVariant& value)
     {

@@ -21,17 +21,8 @@ using platform::data::u;
 
 constexpr qint64 kRefused = 4;
 
-class CopyTest : public ::testing::Test {
+class CopyTest : public test_support::DemoSessionTest {
 public:
-    std::unique_ptr<test_support::TestDatabase> database;
-
-    void SetUp() override { ASSERT_TRUE(test_support::openDemoSession(database, 1)); }
-    void TearDown() override { test_support::closeDemoSession(); }
-
-    Connection& connection() { return session::Global_Library->DBXConnection; }
-    QVariant scalar(const QString& sql, const platform::data::Params& params = {}) { return connection().scalar(sql, params); }
-    void exec(const QString& sql, const platform::data::Params& params = {}) { connection().exec(sql, params); }
-
     QVariant valueOf(qint64 company, const QString& column)
     {
         return scalar(QStringLiteral("SELECT %1 FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :c").arg(column),

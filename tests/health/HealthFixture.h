@@ -31,17 +31,8 @@ constexpr qint64 kCancellationApart = 6;
 constexpr double kInactivityRunsAt = 3.0 / 24;    // 03:00
 constexpr double kCancellationApartAt = 22.5 / 24;  // 22:30
 
-class HealthTest : public ::testing::Test {
+class HealthTest : public test_support::DemoSessionTest {
 public:
-    std::unique_ptr<test_support::TestDatabase> database;
-
-    void SetUp() override { ASSERT_TRUE(test_support::openDemoSession(database, 1)); }
-    void TearDown() override { test_support::closeDemoSession(); }
-
-    Connection& connection() { return session::Global_Library->DBXConnection; }
-    QVariant scalar(const QString& sql, const platform::data::Params& params = {}) { return connection().scalar(sql, params); }
-    void exec(const QString& sql, const platform::data::Params& params = {}) { connection().exec(sql, params); }
-
     qint64 jobOf(qint64 company, const char* column)
     {
         return scalar(QStringLiteral("SELECT %1 FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :c").arg(QString::fromLatin1(column)),
