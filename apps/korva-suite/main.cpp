@@ -248,6 +248,31 @@ int jobs(const QStringList& args)
     return findings.isEmpty() ? Ok : Found;
 }
 
+// The positional arguments and "--credentials FILE"; answers the first unknown option
+// (empty when there is none).
+QString splitArgs(const QStringList& args, QStringList& positional, QString& credentialsFile)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--credentials") && i + 1 < args.size()) credentialsFile = args[++i];
+        else if (args[i].startsWith(QLatin1String("--"))) return args[i];
+        else positional << args[i];
+    }
+    return {};
+}
+
+// A company code as typed on the command line; 0 when it is not one.
+qint64 companyArg(const QString& text)
+{
+    bool ok = false;
+    const qint64 company = text.toLongLong(&ok);
+    return ok && company >= 1 ? company : 0;
+}
+
+QString companyArgError(const QString& text)
+{
+    return QStringLiteral("EMPRESA deve ser um código de empresa (número inteiro): %1").arg(text);
+}
+
 // A value the user left empty reads as such, not as nothing.
 QString shownValue(const QString& text)
 {
@@ -258,16 +283,12 @@ int history(const QStringList& args)
 {
     QString credentialsFile;
     QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--credentials") && i + 1 < args.size()) credentialsFile = args[++i];
-        else if (args[i].startsWith(QLatin1String("--"))) return usage(QStringLiteral("opção desconhecida: %1").arg(args[i]));
-        else positional << args[i];
-    }
+    if (const QString unknown = splitArgs(args, positional, credentialsFile); !unknown.isEmpty())
+        return usage(QStringLiteral("opção desconhecida: %1").arg(unknown));
     if (positional.size() < 2 || positional.size() > 3)
         return usage(QStringLiteral("history espera o CAMINHO ou o endereço do banco de dados, a EMPRESA e, se quiser, o CAMPO."));
-    bool ok = false;
-    const qint64 company = positional[1].toLongLong(&ok);
-    if (!ok || company < 1) return usage(QStringLiteral("EMPRESA deve ser um código de empresa (número inteiro): %1").arg(positional[1]));
+    const qint64 company = companyArg(positional[1]);
+    if (company == 0) return usage(companyArgError(positional[1]));
     parameters::history::Filter filter;
     if (positional.size() == 3) filter.column = positional[2];
     SuiteSession s(positional[0], credentialsFile);
@@ -286,18 +307,14 @@ int diff(const QStringList& args)
 {
     QString credentialsFile;
     QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--credentials") && i + 1 < args.size()) credentialsFile = args[++i];
-        else if (args[i].startsWith(QLatin1String("--"))) return usage(QStringLiteral("opção desconhecida: %1").arg(args[i]));
-        else positional << args[i];
-    }
+    if (const QString unknown = splitArgs(args, positional, credentialsFile); !unknown.isEmpty())
+        return usage(QStringLiteral("opção desconhecida: %1").arg(unknown));
     if (positional.size() != 3)
         return usage(QStringLiteral("diff espera o CAMINHO ou o endereço do banco de dados e os códigos de duas empresas."));
     QList<qint64> companies;
     for (int i = 1; i < 3; ++i) {
-        bool ok = false;
-        const qint64 company = positional[i].toLongLong(&ok);
-        if (!ok || company < 1) return usage(QStringLiteral("EMPRESA deve ser um código de empresa (número inteiro): %1").arg(positional[i]));
+        const qint64 company = companyArg(positional[i]);
+        if (company == 0) return usage(companyArgError(positional[i]));
         companies << company;
     }
     if (companies[0] == companies[1]) return usage(QStringLiteral("informe duas empresas diferentes."));
