@@ -418,7 +418,11 @@ void declareFiscal(SchemaBuilder& b)
         .num("CODIGO_EMPRESA", 8)
         .flag("ATIVA")
         .flag("VISIVEL_FINANCEIRO")
-        .flag("POSSUI_CENTRO_CUSTO");
+        .flag("POSSUI_CENTRO_CUSTO")
+        // A save looks its accounts up by number, and asks of each whether it has children.
+        .index("IX_CONTA_CONTABIL_CONTA", {"CONTA", "CODIGO_EMPRESA"})
+        .index("IX_CONTA_CONTABIL_PAI", {"CONTA_CONTABIL_PAI"})
+        .index("IX_CONTA_CONTABIL_CODIGO_PAI", {"CODIGO_CONTA_CONTABIL_PAI"});
 
     // Cost objects allowed for each ledger account.
     b.table("KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO")

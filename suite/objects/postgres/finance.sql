@@ -283,12 +283,14 @@ BEGIN
 END
 $$;
 
--- 1 when some ledger account names the account as its parent, else 0.
+-- 1 when some ledger account names the account as its parent, else 0. Inlined into the
+-- statement that asks (the posting-account look-up of every save), which a function
+-- setting its own search_path is not: its names are qualified instead.
 CREATE FUNCTION korva_fis.pkg_conta_contabil_possui_filhos(p_conta numeric) RETURNS numeric
-LANGUAGE sql STABLE
-SET search_path = pg_catalog, pg_temp
+LANGUAGE sql STABLE PARALLEL SAFE
 AS $$
     SELECT CASE WHEN EXISTS (SELECT 1 FROM korva_fis.conta_contabil c
-                             WHERE c.conta_contabil_pai = round(p_conta) OR c.codigo_conta_contabil_pai = round(p_conta))
-                THEN 1 ELSE 0 END::numeric
+                             WHERE c.conta_contabil_pai = pg_catalog.round(p_conta)
+                                OR c.codigo_conta_contabil_pai = pg_catalog.round(p_conta))
+                THEN 1 ELSE 0 END::pg_catalog.numeric
 $$;

@@ -27,17 +27,17 @@ LANGUAGE sql IMMUTABLE
 SET search_path = pg_catalog, pg_temp
 AS $$ SELECT korva.converte_numero_em_horas(korva.texto_para_numero(p_dia)) $$;
 
--- The digits of a text; null when there are none.
+-- The digits of a text; null when there are none. Both forms are inlined into the
+-- statements that call them, once per row of a scan: a function that sets its own
+-- search_path is not, so their names are qualified instead.
 CREATE FUNCTION korva.so_numero(p_texto text) RETURNS text
-LANGUAGE sql IMMUTABLE
-SET search_path = pg_catalog, pg_temp
-AS $$ SELECT nullif(regexp_replace(p_texto, '[^0-9]', '', 'g'), '') $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT NULLIF(pg_catalog.regexp_replace(p_texto, '[^0-9]', '', 'g'), '') $$;
 
 -- The digits of a number written out without trailing decimal zeros.
 CREATE FUNCTION korva.so_numero(p_numero numeric) RETURNS text
-LANGUAGE sql IMMUTABLE
-SET search_path = pg_catalog, pg_temp
-AS $$ SELECT korva.so_numero(trim_scale(p_numero)::text) $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT korva.so_numero(pg_catalog.trim_scale(p_numero)::pg_catalog.text) $$;
 
 -- Fills the '9' positions of a mask with the digits, zero-padded on the left; more
 -- digits than the mask holds come back as the digits.
