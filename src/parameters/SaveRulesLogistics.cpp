@@ -302,14 +302,32 @@ bool checkActiveEntities(SaveContext& ctx)
         {"FORNECEDOR_FRETE", "KORVA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR",
          "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
     };
+    // One statement asks for every named entity's active flag, a column each in the
+    // rules' order: a save pays one round trip instead of two per entity. An entity that
+    // its table does not name (or names without an id) is looked for as id 0, as the
+    // emitter's and the tables' own look-ups leave it.
+    std::vector<const Entity*> named;
+    QString sql;
+    platform::data::Params params;
     for (const Entity& e : entities) {
         const Field& f = col(ctx, e.column);
         if (zeroOrNull(f)) continue;
-        const QVariant id = e.table ? session::BuscaValor(ctx.connection(), QString::fromLatin1(e.table), QStringLiteral("ID_ENTIDADE"),
-                                                          QString::fromLatin1(e.key), f.value())
-                                    : findEmitter(ctx.connection(), f.value());
-        if (session::EntidadeAtiva(ctx.connection(), entityIdentifier(id)) == 0) return refuse(ctx, MessageType::Error, u(e.message));
+        const QString key = QStringLiteral("chave_") + QString::number(named.size());
+        const QString lookup = e.table ? QStringLiteral("SELECT MIN(T.ID_ENTIDADE) FROM ") + QString::fromLatin1(e.table)
+                                             + QStringLiteral(" T WHERE T.") + QString::fromLatin1(e.key) + QStringLiteral(" = :") + key
+                                       : QStringLiteral("SELECT MIN(E.ID_ENTIDADE) FROM KORVA_VEN.ENTIDADE E, KORVA_VEN.TRANSPORTADORA TR\n"
+                                                        "  WHERE E.CODIGO_ENTIDADE = :")
+                                             + key + QStringLiteral(" AND E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1");
+        sql += (named.empty() ? QStringLiteral("SELECT ") : QStringLiteral(",\n       "))
+             + QStringLiteral("(SELECT A.ATIVA FROM KORVA_VEN.ENTIDADE A WHERE A.ID_ENTIDADE = COALESCE((") + lookup
+             + QStringLiteral("), 0)) AS ATIVA_") + QString::number(named.size());
+        params.append({key, f.value()});
+        named.push_back(&e);
     }
+    if (named.empty()) return true;
+    const std::optional<QVariantList> active = ctx.connection().firstRow(sql, params);
+    for (std::size_t i = 0; i < named.size(); ++i)
+        if (!active || qRound64(active->value(int(i)).toDouble()) == 0) return refuse(ctx, MessageType::Error, u(named[i]->message));
     return true;
 }
 

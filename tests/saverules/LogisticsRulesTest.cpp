@@ -172,6 +172,13 @@ std::vector<RuleCase> cases()
                     {{QStringLiteral("k"), t.value("FORNECEDOR_ICMS")}});
          },
          refused(E, u("Atenção! Esse Fornecedor (Guia ICMS) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "))},
+        {"OfSeveralInactiveEntitiesTheFirstInTheRulesOrderIsNamed",
+         [](SaveRulesTest& t) {
+             t.set("FORNECEDOR_FRETE", 99999);
+             t.set("CODIGO_AGENTE_RECEBER_FRETE", 99999);
+             t.set("FORNECEDOR_IMPORT_FRETE", 0);
+         },
+         refused(E, u("Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "))},
     };
 }
 
