@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -172,7 +173,12 @@ TEST_F(ReceivingTabTest, AutomaticBlockObservation)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QString observation;
-        QList<bool> sector, memoReadOnly;
+        QList<bool> sector, memoReadOnly, memoWhite;
+        // What the user sees of the memo: white while it may be typed in, grey while not.
+        const auto white = [](QPlainTextEdit* memo) {
+            const QImage shot = memo->viewport()->grab().toImage();
+            return shot.pixelColor(shot.width() - 3, shot.height() - 3) == QColor(Qt::white);
+        };
         onReceivingTab(QStringLiteral("ATIVA_BLOQUEIO_DEVOLUCAO = 0, OBSERVACAO = %1")
                            .arg(c.typed.isNull() ? QStringLiteral("NULL") : QStringLiteral("'") + c.typed + QStringLiteral("'")),
                        [&](TF_ParametrosVendaDetalhe& e, TabRecepcao& tab) {
@@ -180,14 +186,17 @@ TEST_F(ReceivingTabTest, AutomaticBlockObservation)
                            QWidget* sectorEdit = e.controlOf(QStringLiteral("ID_SETOR_INDUSTRIA"));
                            sector << sectorEdit->isEnabledTo(sectorEdit->window());
                            memoReadOnly << tab.Memo_ObservacaoBloqueioEtiquetas->isReadOnly();
+                           memoWhite << white(tab.Memo_ObservacaoBloqueioEtiquetas);
                            click(e, "ATIVA_BLOQUEIO_DEVOLUCAO");
                            sector << sectorEdit->isEnabledTo(sectorEdit->window());
                            memoReadOnly << tab.Memo_ObservacaoBloqueioEtiquetas->isReadOnly();
+                           memoWhite << white(tab.Memo_ObservacaoBloqueioEtiquetas);
                            observation = tab.Memo_ObservacaoBloqueioEtiquetas->toPlainText();
                        });
         EXPECT_EQ(observation, c.expected);
         EXPECT_EQ(sector, (QList<bool>{false, true}));
         EXPECT_EQ(memoReadOnly, (QList<bool>{true, false}));
+        EXPECT_EQ(memoWhite, (QList<bool>{false, true}));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/data/Errors.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -87,6 +88,9 @@ void applyReadOnlyLook(QWidget* control, bool readOnly, bool greyText)
             p.setColor(g, r, greyText ? readOnlyText() : normal.color(g, r));
     }
     control->setPalette(p);
+    // A scroll area paints its text on its viewport, which does not always take the new
+    // palette from its parent once shown.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) area->viewport()->setPalette(p);
 }
 
 bool isEditingKey(const QKeyEvent* e)
