@@ -6,8 +6,10 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/EditMask.h"
 
+#include <QClipboard>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -108,6 +110,34 @@ TEST_F(DataControls, TypingEntersEditAndTheTextIsWrittenBeforeTheExitHandlerRuns
     QTest::keyClick(descricao, Qt::Key_Escape);
     EXPECT_EQ(descricao->text(), "Dez");
     EXPECT_FALSE(q->fieldByName(QStringLiteral("DESCRICAO")).isModified());
+}
+
+// A memo with a length limit takes typed and pasted text up to it; a longer stored text is
+// shown whole and written back only as the user shortens it.
+TEST_F(DataControls, MemoLengthLimit)
+{
+    Form f;
+    auto* memo = f.add(new DBMemo(ds.get(), QStringLiteral("OBS")));
+    f.add(new DBEdit(ds.get(), QStringLiteral("NOME")));  // somewhere for the focus to go
+    memo->setMaxLength(10);
+    activate(f.window);
+
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QStringLiteral(" e mais"));  // "linha 1" + 7 characters
+    EXPECT_EQ(memo->toPlainText(), "linha 1 e ");
+    QTest::keyClick(memo, Qt::Key_Home);
+    QApplication::clipboard()->setText(QStringLiteral("colado "));
+    memo->paste();
+    EXPECT_EQ(memo->toPlainText(), "linha 1 e ") << "nothing fits at the start either";
+    QTest::keyClick(memo, Qt::Key_Tab);
+    EXPECT_EQ(text(QStringLiteral("OBS")), "linha 1 e ");
+
+    const QString stored = QStringLiteral("uma observação bem mais longa");
+    q->edit();
+    q->fieldByName(QStringLiteral("OBS")).setValue(stored);
+    q->post();
+    EXPECT_EQ(memo->toPlainText(), stored) << "a stored text is never cut by showing it";
 }
 
 TEST_F(DataControls, TypingIsRefusedWhenTheSourceMayNotEdit)

@@ -11,8 +11,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableView>
+#include <QTextCursor>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::ui {
@@ -51,6 +54,7 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), DataControl(this)
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (updating_) return;
+        dropExcess();
         pending_ = true;
         if (link().isBound() && !link().isEditing() && !startEdit()) {
             pending_ = false;
@@ -62,6 +66,22 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), DataControl(this)
 DBMemo::DBMemo(DataSource* source, const QString& fieldName, QWidget* parent) : DBMemo(parent)
 {
     bind(source, fieldName);
+}
+
+void DBMemo::dropExcess()
+{
+    if (maxLength_ <= 0) return;
+    const int excess = int(toPlainText().size()) - maxLength_;
+    if (excess <= 0) return;
+    // What was just typed or pasted ends at the cursor: its last characters go.
+    QTextCursor c = textCursor();
+    const int end = c.position();
+    const int from = std::max(0, end - excess);
+    c.setPosition(from);
+    c.setPosition(from + excess, QTextCursor::KeepAnchor);
+    const QSignalBlocker quiet(this);
+    c.removeSelectedText();
+    setTextCursor(c);
 }
 
 void DBMemo::updateRecord()

@@ -36,6 +36,10 @@ public:
     DBMemo(platform::data::DataSource* source, const QString& fieldName, QWidget* parent = nullptr);
 
     bool hasPendingText() const { return pending_; }
+    // At most this many characters may be typed or pasted (0: no limit). A longer text
+    // already stored is shown whole and kept until the user changes it.
+    void setMaxLength(int length) { maxLength_ = length; }
+    int maxLength() const { return maxLength_; }
     void updateRecord() override;
     void setDataReadOnly(bool readOnly) override;
     bool isDataReadOnly() const override { return isReadOnly(); }
@@ -49,7 +53,10 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void dropExcess();
+
     bool pending_ = false;
+    int maxLength_ = 0;
 };
 
 // The display text of the field, read-only.

@@ -88,6 +88,8 @@ void TabFaturamento::buildPage(PageBuilder& builder)
     buildDanfe(builder);
     buildVolumes();
     TabSheetObservacoesNota = addGeneratedPage(PageControl4, "TabSheetObservacoesNota", u("Observações Nota"), {u("Observações Nota")});
+    // The note's body observation is printed in a field of 400 characters.
+    if (auto* body = qobject_cast<platform::ui::DBMemo*>(builder.controlOf(QStringLiteral("OBSERVACAO_CORPO_NOTA")))) body->setMaxLength(400);
     buildFreight(builder);
     onPageShown(TabSheetFreteFaturamento, [this] { PageControlFreteFaturamento->setCurrentIndex(0); });
     connect(PageControl4, &QTabWidget::currentChanged, this, [this] { framework::runHandler([this] { PageControl4Change(); }); });
