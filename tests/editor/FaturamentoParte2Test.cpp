@@ -14,9 +14,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -344,6 +344,15 @@ TEST_F(BillingPartTwoTest, TheDanfeHistoryReturnsAVersionToTheRow)
         // The newest is the text as it is now; the one before it is chosen.
         q->first();
         q->next();
+        // The whole version opens in a pop-up memo under its cell, and Esc closes it.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* popup = w.findChild<QPlainTextEdit*>(QStringLiteral("mmVersaoAnterior"));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(popup->toPlainText(), QStringLiteral("Versao mais nova"));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        EXPECT_FALSE(popup->isVisible());
         auto* back = w.findChild<QToolButton*>(QStringLiteral("B_Grava"));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->text(), u("&Retornar Observação para o Valor Selecionado"));

@@ -6,8 +6,15 @@
 #include "platform/data/Text.h"
 #include "platform/ui/DBGrid.h"
 
+#include <QAction>
+#include <QFrame>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace editor {
 
@@ -47,7 +54,40 @@ TF_ParametrosVendaDetalheHistoricoDadosAdicionais::TF_ParametrosVendaDetalheHist
     cxGridHistorico->horizontalHeader()->setStretchLastSection(true);
     connect(cxGridHistorico, &platform::ui::DBGrid::recordDoubleClicked, this, [this] { framework::runHandler([this] { B_GravaClick(); }); });
     clientLayout()->addWidget(cxGridHistorico, 1);
+
+    auto* versionAction = new QAction(u("&Ver Versão Anterior"), cxGridHistorico);
+    versionAction->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::ALT | Qt::Key_Down)});
+    versionAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(versionAction, &QAction::triggered, this, [this] { showVersion(); });
+    cxGridHistorico->addAction(versionAction);
+    cxGridHistorico->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    pnlVersaoAnterior = new QFrame(this, Qt::Popup);
+    pnlVersaoAnterior->setObjectName(QStringLiteral("pnlVersaoAnterior"));
+    pnlVersaoAnterior->setFrameShape(QFrame::Box);
+    auto* popupLayout = new QVBoxLayout(pnlVersaoAnterior);
+    popupLayout->setContentsMargins(1, 1, 1, 1);
+    mmVersaoAnterior = new QPlainTextEdit(pnlVersaoAnterior);
+    mmVersaoAnterior->setObjectName(QStringLiteral("mmVersaoAnterior"));
+    mmVersaoAnterior->setReadOnly(true);
+    popupLayout->addWidget(mmVersaoAnterior);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), pnlVersaoAnterior);
+    connect(close, &QShortcut::activated, pnlVersaoAnterior, &QWidget::hide);
     resize(760, 380);
+}
+
+void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::showVersion()
+{
+    if (!Q_historico->isActive() || Q_historico->isEmpty()) return;
+    mmVersaoAnterior->setPlainText(Q_historico->fieldByName(QStringLiteral("VERSAO")).asString());
+    // Under the current row's version cell, as wide as the column.
+    const QModelIndex current = cxGridHistorico->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const QRect cell = cxGridHistorico->visualRect(cxGridHistorico->model()->index(row, 2));
+    const QPoint below = cxGridHistorico->viewport()->mapToGlobal(cell.bottomLeft());
+    pnlVersaoAnterior->setGeometry(below.x(), below.y(), std::max(cell.width(), 360), 180);
+    pnlVersaoAnterior->show();
+    mmVersaoAnterior->setFocus();
 }
 
 void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::reopen(const QVariant& company)

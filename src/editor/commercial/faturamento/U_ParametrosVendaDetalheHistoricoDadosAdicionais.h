@@ -16,6 +16,9 @@ namespace platform::ui {
 class DBGrid;
 }
 
+class QFrame;
+class QPlainTextEdit;
+
 namespace editor {
 
 class TF_ParametrosVendaDetalheHistoricoDadosAdicionais : public framework::TCF_DetailGridXE {
@@ -33,6 +36,11 @@ public:
     // Takes the version chosen (the button and a double click).
     std::function<void(const QString& version)> onReturn;
     void B_GravaClick();
+    // The whole version of the current row in a pop-up memo under its cell (the grid shows
+    // its first 255 characters): F2, Alt+Down or the grid's pop-up menu; Esc closes it.
+    QFrame* pnlVersaoAnterior = nullptr;
+    QPlainTextEdit* mmVersaoAnterior = nullptr;
+    void showVersion();
 };
 
 }  // namespace editor
