@@ -2,6 +2,7 @@
 
 #include "parameters/FirstSaveChecks.h"
 #include "parameters/SaveRulesInternal.h"
+#include "platform/data/Dialect.h"
 
 #include "session/DatabaseRoutines.h"
 
@@ -11,18 +12,21 @@ using namespace saverules;
 
 QString priceTableDuplicates(platform::data::Connection& c, bool perCompany, double company)
 {
+    // Two statements rather than one with the filter as a parameter: the server plans a
+    // kept statement once, and a plan that must serve both cases cannot use the company's
+    // index for the filtered one.
     Query q(&c);
+    const QString ofX = perCompany ? QStringLiteral("\n                        WHERE X.CODIGO_EMPRESA = :codigo_empresa") : QString();
+    const QString ofT = perCompany ? QStringLiteral("\nAND T.CODIGO_EMPRESA = :codigo_empresa") : QString();
     q.setSql(QStringLiteral("SELECT T.NUMERO_TABELA, T.DESCRICAO\n"
                             "FROM KORVA_VEN.TABELA_PRECO T\n"
-                            "WHERE (:descentralizada = 0 OR T.CODIGO_EMPRESA = :codigo_empresa)\n"
-                            "AND T.NUMERO_TABELA IN (SELECT X.NUMERO_TABELA\n"
-                            "                        FROM KORVA_VEN.TABELA_PRECO X\n"
-                            "                        WHERE (:descentralizada = 0 OR X.CODIGO_EMPRESA = :codigo_empresa)\n"
-                            "                        GROUP BY X.NUMERO_TABELA\n"
-                            "                        HAVING COUNT(*) > 1)\n"
-                            "ORDER BY T.NUMERO_TABELA, T.DESCRICAO"));
-    q.paramByName(QStringLiteral("descentralizada")).setAsInteger(perCompany ? 1 : 0);
-    q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(company);
+                            "WHERE T.NUMERO_TABELA IN (SELECT X.NUMERO_TABELA\n"
+                            "                        FROM KORVA_VEN.TABELA_PRECO X")
+             + ofX
+             + QStringLiteral("\n                        GROUP BY X.NUMERO_TABELA\n"
+                              "                        HAVING COUNT(*) > 1)")
+             + ofT + QStringLiteral("\nORDER BY T.NUMERO_TABELA, T.DESCRICAO"));
+    if (perCompany) q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(company);
     q.open();
     if (q.isEmpty()) return {};
 
@@ -307,7 +311,7 @@ bool checkActiveEntities(SaveContext& ctx)
     // its table does not name (or names without an id) is looked for as id 0, as the
     // emitter's and the tables' own look-ups leave it.
     std::vector<const Entity*> named;
-    QString sql;
+    QStringList columns;
     platform::data::Params params;
     for (const Entity& e : entities) {
         const Field& f = col(ctx, e.column);
@@ -318,14 +322,14 @@ bool checkActiveEntities(SaveContext& ctx)
                                        : QStringLiteral("SELECT MIN(E.ID_ENTIDADE) FROM KORVA_VEN.ENTIDADE E, KORVA_VEN.TRANSPORTADORA TR\n"
                                                         "  WHERE E.CODIGO_ENTIDADE = :")
                                              + key + QStringLiteral(" AND E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1");
-        sql += (named.empty() ? QStringLiteral("SELECT ") : QStringLiteral(",\n       "))
-             + QStringLiteral("(SELECT A.ATIVA FROM KORVA_VEN.ENTIDADE A WHERE A.ID_ENTIDADE = COALESCE((") + lookup
+        columns << QStringLiteral("(SELECT A.ATIVA FROM KORVA_VEN.ENTIDADE A WHERE A.ID_ENTIDADE = COALESCE((") + lookup
              + QStringLiteral("), 0)) AS ATIVA_") + QString::number(named.size());
         params.append({key, f.value()});
         named.push_back(&e);
     }
     if (named.empty()) return true;
-    const std::optional<QVariantList> active = ctx.connection().firstRow(sql, params);
+    const std::optional<QVariantList> active =
+        ctx.connection().firstRow(ctx.connection().dialect().selectWithoutTable(columns.join(QStringLiteral(",\n       "))), params);
     for (std::size_t i = 0; i < named.size(); ++i)
         if (!active || qRound64(active->value(int(i)).toDouble()) == 0) return refuse(ctx, MessageType::Error, u(named[i]->message));
     return true;

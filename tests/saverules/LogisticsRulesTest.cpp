@@ -56,6 +56,16 @@ std::vector<RuleCase> cases()
          refused(W, twinTablesMessage("Você não pode ter \"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção \"Filtrar "
                                       "Tabela de Preço por Empresa\"."),
                  std::nullopt, advertencia)},
+        {"WithTheFilterAnotherCompanysTableOfTheSameNumberIsNotListed",
+         [](SaveRulesTest& t) {
+             twinPriceTables(t, 2);
+             t.exec(QStringLiteral("INSERT INTO KORVA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CODIGO_EMPRESA, ATIVA) "
+                                   "VALUES (9003, 9999, 'Tabela C', 5, 1)"));
+             t.set("TABELA_PRECO_DESCENTRALIZADA", 1);
+         },
+         refused(W, twinTablesMessage("Você não pode ter \"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção \"Filtrar "
+                                      "Tabela de Preço por Empresa\"."),
+                 std::nullopt, advertencia)},
 
         {"StorageRemittanceNeedsMovementType",
          [](SaveRulesTest& t) { t.set("UTILIZA_REMESSA_ARMAZENAGEM", 1); t.set("TIPO_MOV_ARMAZENAGEM", QVariant()); },
