@@ -1,6 +1,7 @@
 #include "parameters/health/StoredRowContext.h"
 
 #include "parameters/ColumnCatalogue.h"
+#include "parameters/PostingAccountRule.h"
 #include "parameters/Record.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -70,51 +71,18 @@ int StoredRowContext::unifiedChartOfAccounts()
     return *unifiedChart_;
 }
 
-// The facts of a ledger account, as the editor's Q_ContaContabil and Q_ContaContabilAnt give them.
-LedgerAccount StoredRowContext::ledgerAccount(const QString& from, const Params& params)
-{
-    static const QString facts = QStringLiteral(
-        "SELECT c.possui_centro_custo,\n"
-        "       (SELECT COUNT(*) FROM korva_fis.conta_contabil_objeto_custo x\n"
-        "         WHERE x.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo,\n"
-        "       (SELECT CASE WHEN COUNT(*) = 1 THEN MIN(x.codigo_objeto_custo) END\n"
-        "          FROM korva_fis.conta_contabil_objeto_custo x\n"
-        "         WHERE x.codigo_conta_contabil = c.codigo_conta_contabil) codigo_objeto_custo,\n"
-        "       c.codigo_conta_contabil,\n"
-        "       (SELECT o.descricao FROM korva_ger.objeto_custo o\n"
-        "         WHERE o.codigo_objeto_custo = (SELECT CASE WHEN COUNT(*) = 1 THEN MIN(x.codigo_objeto_custo) END\n"
-        "                                          FROM korva_fis.conta_contabil_objeto_custo x\n"
-        "                                         WHERE x.codigo_conta_contabil = c.codigo_conta_contabil)) descricao\n");
-    LedgerAccount a;
-    const std::optional<QVariantList> q = c_.firstRow(facts + from, params);
-    if (!q) return a;
-    a.possuiCentroCusto = q->value(0).toInt();
-    a.possuiObjetoCusto = q->value(1).toInt();
-    a.codigoObjetoCusto = q->value(2);
-    a.codigoContaContabil = q->value(3);
-    a.descricaoObjetoCusto = q->value(4).toString();
-    return a;
-}
-
-// The editor opens its advance-account query on a stored row when the unified chart is on.
+// The editor opens its advance-account query on a stored row when the unified chart is on;
+// an account it does not find asks for nothing, as one found without a cost centre.
 std::optional<LedgerAccount> StoredRowContext::advanceAccount()
 {
     const QVariant conta = row_.fieldByName(QStringLiteral("CONTA")).value();
     if (unifiedChartOfAccounts() != 1 || conta.isNull()) return std::nullopt;
-    return ledgerAccount(QStringLiteral("  FROM korva_fis.conta_contabil c\n"
-                                        " WHERE c.conta = :conta\n"
-                                        "   AND (c.codigo_empresa = :codigo_empresa\n"
-                                        "        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM korva_fis.filial f\n"
-                                        "                                 WHERE f.codigo_empresa_filial = :codigo_empresa))"),
-                         {{QStringLiteral("conta"), conta}, {QStringLiteral("codigo_empresa"), company()}});
+    return factsOfAccount(c_, conta, company(), AccountScope::Company);
 }
 
 LedgerAccount StoredRowContext::checkCommitmentAccount(const QVariant& commitment)
 {
-    return ledgerAccount(QStringLiteral("  FROM korva_ger.empenho e\n"
-                                        "  JOIN korva_fis.conta_contabil c ON c.codigo_conta_contabil = e.id_conta_contabil\n"
-                                        " WHERE e.codigo_empenho = :codigo_empenho"),
-                         {{QStringLiteral("codigo_empenho"), commitment}});
+    return factsOfCommitment(c_, commitment).value_or(LedgerAccount{});
 }
 
 QString StoredRowContext::danfeText()

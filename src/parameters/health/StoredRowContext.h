@@ -64,7 +64,6 @@ public:
 
 private:
     double company() const;
-    LedgerAccount ledgerAccount(const QString& from, const platform::data::Params& params);
 
     platform::data::Connection& c_;
     platform::data::Query& row_;
