@@ -33,15 +33,18 @@ $$;
 -- True when this session enabled the application role with its password: korva.set_role
 -- leaves a temporary table owned by the objects' owner in the session's own temporary
 -- schema. A table the user creates under that name has another owner and does not count.
+-- Every table's row security asks it, once per table a statement reads: it is inlined
+-- there, which a function setting its own search_path is not, so every name in it, the
+-- operators too, is qualified instead.
 CREATE FUNCTION korva.papel_habilitado() RETURNS boolean
-LANGUAGE sql STABLE
-SET search_path = pg_catalog, pg_temp
+LANGUAGE sql STABLE PARALLEL SAFE
 AS $$
     SELECT EXISTS (
         SELECT 1 FROM pg_catalog.pg_class c
-        WHERE c.relnamespace = pg_catalog.pg_my_temp_schema()
-          AND c.relname = 'korva_papel_habilitado'
-          AND c.relowner = (SELECT t.relowner FROM pg_catalog.pg_class t WHERE t.oid = 'korva.papel_banco'::pg_catalog.regclass))
+        WHERE c.relnamespace OPERATOR(pg_catalog.=) pg_catalog.pg_my_temp_schema()
+          AND c.relname OPERATOR(pg_catalog.=) 'korva_papel_habilitado'::pg_catalog.name
+          AND c.relowner OPERATOR(pg_catalog.=) (SELECT t.relowner FROM pg_catalog.pg_class t
+                                                 WHERE t.oid OPERATOR(pg_catalog.=) 'korva.papel_banco'::pg_catalog.regclass))
 $$;
 
 -- True when the session's login is one that row security does not restrict (the admin
