@@ -3,13 +3,34 @@
 // and, when a PostgreSQL server is named (KORVA_TEST_PG_URL and its admin password), one
 // on the server; then the figures of the runs side by side, one line per figure.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace bench {
+
+// Companies of the demo group a benchmark works on: KORVA_BENCH_COMPANIES, else 1,000.
+inline int demoCompanies()
+{
+    const int asked = qEnvironmentVariableIntValue("KORVA_BENCH_COMPANIES");
+    return asked > 0 ? asked : 1000;
+}
+
+inline double msSince(const QElapsedTimer& t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+inline double median(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 template <class Figures, class Run>
 std::vector<Figures> runOnEngines(Run run)

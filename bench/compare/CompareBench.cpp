@@ -32,7 +32,10 @@ using platform::data::Query;
 
 namespace {
 
-const int kCompanies = qEnvironmentVariableIntValue("KORVA_BENCH_COMPANIES") > 0 ? qEnvironmentVariableIntValue("KORVA_BENCH_COMPANIES") : 1000;
+using bench::median;
+using bench::msSince;
+
+const int kCompanies = bench::demoCompanies();
 constexpr int kRuns = 9;
 constexpr double kGoalMs = 100;
 
@@ -47,16 +50,7 @@ struct Figures {
     int compared = 0;
 };
 
-double msSince(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 QString twoRowsSql(Connection& c)
 {

@@ -36,9 +36,10 @@ using platform::data::u;
 
 namespace {
 
-const int kCompanies = std::max(101, qEnvironmentVariableIntValue("KORVA_BENCH_COMPANIES") > 0
-                                         ? qEnvironmentVariableIntValue("KORVA_BENCH_COMPANIES")
-                                         : 1000);
+using bench::median;
+using bench::msSince;
+
+const int kCompanies = std::max(101, bench::demoCompanies());
 constexpr int kTargets = 100;
 constexpr qint64 kSource = 1;
 
@@ -56,10 +57,6 @@ struct Figures {
     double readOneMs = 0;
 };
 
-double msSince(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
 
 Query* openRecord(Connection& c, Query& row, const QString& filter = {})
 {

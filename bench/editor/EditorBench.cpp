@@ -103,7 +103,7 @@ Sample median(std::vector<Sample> samples)
     return m;
 }
 
-double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+using bench::msSince;
 
 Connection& connection() { return session::Global_Library->DBXConnection; }
 

@@ -17,6 +17,7 @@
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
 #include "tests/common/TestServer.h"
+#include "bench/common/EngineRuns.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,7 +32,10 @@ using platform::data::Query;
 
 namespace {
 
-const int kCompanies = qEnvironmentVariableIntValue("KORVA_BENCH_COMPANIES") > 0 ? qEnvironmentVariableIntValue("KORVA_BENCH_COMPANIES") : 1000;
+using bench::median;
+using bench::msSince;
+
+const int kCompanies = bench::demoCompanies();
 constexpr int kSaveRuns = 7;
 constexpr int kCheckRuns = 3;
 constexpr double kEmbeddedGoalMs = 10000;
@@ -47,16 +51,7 @@ struct Figures {
     int refused = 0;
 };
 
-double msSince(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 Query* openRecord(Connection& c, Query& q)
 {
@@ -166,25 +161,11 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<Figures> all;
-    qunsetenv("KORVA_TEST_ENGINE");
-    all.push_back(run());
-    if (!qEnvironmentVariableIsEmpty("KORVA_TEST_PG_URL") && !qEnvironmentVariableIsEmpty("KORVA_TEST_PG_ADMIN_PASSWORD")) {
-        qputenv("KORVA_TEST_ENGINE", "postgresql");
-        all.push_back(run());
-        qunsetenv("KORVA_TEST_ENGINE");
-    } else {
-        std::printf("(no PostgreSQL server named by KORVA_TEST_PG_URL: embedded engine only)\n");
-    }
+    const std::vector<Figures> all = bench::runOnEngines<Figures>(run);
 
-    std::printf("\nCheck of every row of the %d-company demo (median of %d, ms):\n  %-40s", kCompanies, kCheckRuns, "");
-    for (const Figures& f : all) std::printf(" %16s", qPrintable(f.engine));
-    std::printf("\n");
-    const auto row = [&](const char* what, auto pick) {
-        std::printf("  %-40s", what);
-        for (const Figures& f : all) std::printf(" %16.1f", double(pick(f)));
-        std::printf("\n");
-    };
+    std::printf("\nCheck of every row of the %d-company demo (median of %d, ms):\n", kCompanies, kCheckRuns);
+    const bench::SideBySide<Figures> table(all, 40, 16);
+    const auto row = [&](const char* what, auto pick) { table.row(what, pick); };
     row("rows checked", [](const Figures& f) { return f.companies; });
     row("rows a save would refuse", [](const Figures& f) { return f.refused; });
     row("check of every row", [](const Figures& f) { return f.checkMs; });
