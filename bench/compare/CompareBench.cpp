@@ -13,6 +13,7 @@
 #include "platform/data/SqlMarkers.h"
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
+#include "tests/common/DemoSession.h"
 #include "tests/common/TestServer.h"
 #include "bench/common/EngineRuns.h"
 
@@ -97,15 +98,7 @@ Figures run()
     options.companies = kCompanies;
     const suite::Credentials credentials = database.createDemo(options);
 
-    qputenv("KORVA_ROLE_PASSWORD", credentials.rolePassword.toUtf8());
-    qunsetenv("KORVA_CREDENTIALS");
-    session::Global_Library = new session::TGlobal_Library();
-    Connection& c = session::Global_Library->DBXConnection;
-    c.settings().serverName = database.serverName();
-    c.settings().userName = credentials.demoUser;
-    c.settings().password = credentials.demoPassword;
-    c.settings().params.insert(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("2"));
-    c.open();
+    Connection& c = test_support::openSession(database, credentials, 2);
 
     // Two companies far apart in the group.
     const qint64 a = 2;

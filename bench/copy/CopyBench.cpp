@@ -20,6 +20,7 @@
 #include "session/Interaction.h"
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
+#include "tests/common/DemoSession.h"
 #include "tests/common/TestServer.h"
 #include "bench/common/EngineRuns.h"
 
@@ -88,15 +89,7 @@ Figures run()
     options.companies = kCompanies;
     const suite::Credentials credentials = database.createDemo(options);
 
-    qputenv("KORVA_ROLE_PASSWORD", credentials.rolePassword.toUtf8());
-    qunsetenv("KORVA_CREDENTIALS");
-    session::Global_Library = new session::TGlobal_Library();
-    Connection& c = session::Global_Library->DBXConnection;
-    c.settings().serverName = database.serverName();
-    c.settings().userName = credentials.demoUser;
-    c.settings().password = credentials.demoPassword;
-    c.settings().params.insert(QStringLiteral("DEFAULT COMPANY"), QString::number(kSource));
-    c.open();
+    Connection& c = test_support::openSession(database, credentials, kSource);
     session::setMessageHandler([](const session::MessageRequest&) { return QMessageBox::Ok; });
 
     // The source differs from every target in a flag, so that each target has a save to make.

@@ -42,21 +42,30 @@ inline DemoTemplate& demoTemplate()
     return t;
 }
 
+// Opens Global_Library on a demo database with the given "DEFAULT COMPANY", as the demo
+// user, the way the host opens it.
+inline platform::data::Connection& openSession(const TestDatabase& database, const suite::Credentials& credentials,
+                                               qint64 defaultCompany)
+{
+    qputenv("KORVA_ROLE_PASSWORD", credentials.rolePassword.toUtf8());
+    qunsetenv("KORVA_CREDENTIALS");
+
+    session::Global_Library = new session::TGlobal_Library();
+    platform::data::Connection& c = session::Global_Library->DBXConnection;
+    c.settings().serverName = database.serverName();
+    c.settings().userName = credentials.demoUser;
+    c.settings().password = credentials.demoPassword;
+    c.settings().params.insert(QStringLiteral("DEFAULT COMPANY"), QString::number(defaultCompany));
+    c.open();
+    return c;
+}
+
 // Makes a copy of the template and opens Global_Library on it with the given
 // "DEFAULT COMPANY", as the demo user.
 inline bool openDemoSession(std::unique_ptr<TestDatabase>& copy, int defaultCompany)
 {
     copy = std::make_unique<TestDatabase>(QStringLiteral("session"), *demoTemplate().database);
-    qputenv("KORVA_ROLE_PASSWORD", demoTemplate().credentials.rolePassword.toUtf8());
-    qunsetenv("KORVA_CREDENTIALS");
-
-    session::Global_Library = new session::TGlobal_Library();
-    platform::data::Connection& c = session::Global_Library->DBXConnection;
-    c.settings().serverName = copy->serverName();
-    c.settings().userName = demoTemplate().credentials.demoUser;
-    c.settings().password = demoTemplate().credentials.demoPassword;
-    c.settings().params.insert(QStringLiteral("DEFAULT COMPANY"), QString::number(defaultCompany));
-    c.open();
+    openSession(*copy, demoTemplate().credentials, defaultCompany);
     return true;
 }
 
