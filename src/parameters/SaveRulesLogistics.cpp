@@ -317,13 +317,16 @@ bool checkActiveEntities(SaveContext& ctx)
         const Field& f = col(ctx, e.column);
         if (zeroOrNull(f)) continue;
         const QString key = QStringLiteral("chave_") + QString::number(named.size());
-        const QString lookup = e.table ? QStringLiteral("SELECT MIN(T.ID_ENTIDADE) FROM ") + QString::fromLatin1(e.table)
+        // The id comes out of its look-up already defaulted: compared with a plain value the
+        // entity is found through its key, where a server with row security would read the
+        // whole table for a comparison with an expression.
+        const QString lookup = e.table ? QStringLiteral("SELECT COALESCE(MIN(T.ID_ENTIDADE), 0) FROM ") + QString::fromLatin1(e.table)
                                              + QStringLiteral(" T WHERE T.") + QString::fromLatin1(e.key) + QStringLiteral(" = :") + key
-                                       : QStringLiteral("SELECT MIN(E.ID_ENTIDADE) FROM KORVA_VEN.ENTIDADE E, KORVA_VEN.TRANSPORTADORA TR\n"
+                                       : QStringLiteral("SELECT COALESCE(MIN(E.ID_ENTIDADE), 0) FROM KORVA_VEN.ENTIDADE E, KORVA_VEN.TRANSPORTADORA TR\n"
                                                         "  WHERE E.CODIGO_ENTIDADE = :")
                                              + key + QStringLiteral(" AND E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1");
-        columns << QStringLiteral("(SELECT A.ATIVA FROM KORVA_VEN.ENTIDADE A WHERE A.ID_ENTIDADE = COALESCE((") + lookup
-             + QStringLiteral("), 0)) AS ATIVA_") + QString::number(named.size());
+        columns << QStringLiteral("(SELECT A.ATIVA FROM KORVA_VEN.ENTIDADE A WHERE A.ID_ENTIDADE = (") + lookup
+             + QStringLiteral(")) AS ATIVA_") + QString::number(named.size());
         params.append({key, f.value()});
         named.push_back(&e);
     }

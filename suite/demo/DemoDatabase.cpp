@@ -1,5 +1,6 @@
 #include "suite/demo/DemoDatabase.h"
 
+#include "parameters/ColumnCatalogue.h"
 #include "platform/data/SqliteSupport.h"
 
 #include <QRegularExpression>
@@ -223,7 +224,10 @@ Credentials createServerDemoDatabase(const QString& server, const QString& admin
     createSchema(*c, credentials);
     loadDemo(*c, options);
     // Statistics for the planner at once, rather than whenever the server's own
-    // maintenance gets to the freshly loaded tables.
+    // maintenance gets to the freshly loaded tables. The parameter rows are wide and every
+    // save asks about the other companies' through indexes that cover what it reads: those
+    // answer from the index alone once the table's pages are known to be visible to all.
+    c->exec(QStringLiteral("VACUUM (ANALYZE) ") + parameters::tableName());
     c->exec(QStringLiteral("ANALYZE"));
     c->close();
     writeCredentials(credentialsFile, credentials);

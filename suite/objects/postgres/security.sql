@@ -123,6 +123,13 @@ DECLARE
     v_administrativas text[] := ARRAY['korva.cria_usuario', 'korva.grava_senha_papel'];
     -- The challenge and the answer: what a login runs before it has the role's rights.
     v_entrada text[] := ARRAY['korva.desafio_papel', 'korva.confere_papel'];
+    -- The row security of every table: the body of korva.papel_habilitado() written into
+    -- the policy itself. A function whose body holds a subquery is not inlined, so calling
+    -- it would plan that body again for every table of every statement (most of a simple
+    -- statement's time); written in, it is planned with the statement, once for a prepared
+    -- one, and costs one catalogue look-up when it runs.
+    v_habilitado text := (SELECT '(' || btrim(p.prosrc, E' \n') || ')' FROM pg_catalog.pg_proc p
+                          WHERE p.oid = 'korva.papel_habilitado()'::pg_catalog.regprocedure);
     r record;
     v_nome text;
 BEGIN
@@ -153,8 +160,8 @@ BEGIN
         ELSE
             EXECUTE format('ALTER TABLE %I.%I OWNER TO korva_dono', r.nspname, r.relname);
             EXECUTE format('ALTER TABLE %I.%I ENABLE ROW LEVEL SECURITY', r.nspname, r.relname);
-            EXECUTE format('CREATE POLICY papel_habilitado ON %I.%I USING ((SELECT korva.papel_habilitado())) '
-                           'WITH CHECK ((SELECT korva.papel_habilitado()))', r.nspname, r.relname);
+            EXECUTE format('CREATE POLICY papel_habilitado ON %I.%I USING (%s) WITH CHECK (%s)',
+                           r.nspname, r.relname, v_habilitado, v_habilitado);
             IF v_nome = ANY (v_somente_leitura) THEN
                 EXECUTE format('GRANT SELECT ON %I.%I TO korva_user', r.nspname, r.relname);
             ELSIF NOT v_nome = ANY (v_reservadas) THEN

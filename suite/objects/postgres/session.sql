@@ -33,9 +33,9 @@ $$;
 -- True when this session enabled the application role with its password: korva.set_role
 -- leaves a temporary table owned by the objects' owner in the session's own temporary
 -- schema. A table the user creates under that name has another owner and does not count.
--- Every table's row security asks it, once per table a statement reads: it is inlined
--- there, which a function setting its own search_path is not, so every name in it, the
--- operators too, is qualified instead.
+-- Every table's row security asks the same, with this body written into its policy (see
+-- security.sql). Every name in it, the operators too, is qualified, as it runs with the
+-- caller's search_path.
 CREATE FUNCTION korva.papel_habilitado() RETURNS boolean
 LANGUAGE sql STABLE PARALLEL SAFE
 AS $$
