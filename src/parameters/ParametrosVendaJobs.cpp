@@ -174,14 +174,13 @@ OtherCompanies othersOf(const std::optional<QVariantList>& first)
     return r;
 }
 
-// Only the first row of Q_ValidaJob counts: the statement reads that row alone. The check
-// pass reads every family's at its first question, in one statement.
+// Only the first row of Q_ValidaJob counts: the statement reads that row alone. Each pass
+// reads every family's at its first need, in one statement.
 OtherCompanies validaJob(RuleContext& ctx, qint64 company, const Family& f)
 {
     Connection& c = ctx.connection();
     const Params params{{QStringLiteral("CODIGO_EMPRESA"), double(company)}};
-    if (isWritePass(ctx)) return othersOf(c.firstRow(validaJobSql(c.dialect(), f.family), params));
-    std::optional<QHash<int, QVariantList>>& checked = ctx.saveRun.othersChecked;
+    std::optional<QHash<int, QVariantList>>& checked = isWritePass(ctx) ? ctx.saveRun.othersWritten : ctx.saveRun.othersChecked;
     if (!checked) {
         QStringList branches;
         for (const Family& g : kFamilies)

@@ -36,10 +36,13 @@ struct SaveRun {
     // Job families (by their JobFamily value) whose move to another hour than the other
     // companies' the user confirmed.
     QList<int> movesConfirmed;
-    // The check pass, which writes nothing, reads the first other company of every job
-    // family's branch of Q_ValidaJob at once (by JobFamily value; a family without one is
-    // absent). The write pass reads each again as it goes, after what it wrote before.
+    // The first other company of every job family's branch of Q_ValidaJob (by JobFamily
+    // value; a family without one is absent), read at once by each pass at its first need:
+    // the check pass outside the transaction, the write pass again inside it, after the
+    // job lock. A family's writes touch only its own columns and jobs, so what the write
+    // pass read at its start still holds for the families after it.
     std::optional<QHash<int, QVariantList>> othersChecked;
+    std::optional<QHash<int, QVariantList>> othersWritten;
 };
 
 class RuleContext {

@@ -3,6 +3,7 @@
 #include "parameters/FirstSaveChecks.h"
 #include "parameters/SaveRulesInternal.h"
 #include "platform/data/Dialect.h"
+#include "platform/data/DisplayFormat.h"
 
 #include "session/DatabaseRoutines.h"
 
@@ -15,25 +16,26 @@ QString priceTableDuplicates(platform::data::Connection& c, bool perCompany, dou
     // Two statements rather than one with the filter as a parameter: the server plans a
     // kept statement once, and a plan that must serve both cases cannot use the company's
     // index for the filtered one.
-    Query q(&c);
     const QString ofX = perCompany ? QStringLiteral("\n                        WHERE X.CODIGO_EMPRESA = :codigo_empresa") : QString();
     const QString ofT = perCompany ? QStringLiteral("\nAND T.CODIGO_EMPRESA = :codigo_empresa") : QString();
-    q.setSql(QStringLiteral("SELECT T.NUMERO_TABELA, T.DESCRICAO\n"
-                            "FROM KORVA_VEN.TABELA_PRECO T\n"
-                            "WHERE T.NUMERO_TABELA IN (SELECT X.NUMERO_TABELA\n"
-                            "                        FROM KORVA_VEN.TABELA_PRECO X")
-             + ofX
-             + QStringLiteral("\n                        GROUP BY X.NUMERO_TABELA\n"
-                              "                        HAVING COUNT(*) > 1)")
-             + ofT + QStringLiteral("\nORDER BY T.NUMERO_TABELA, T.DESCRICAO"));
-    if (perCompany) q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(company);
-    q.open();
-    if (q.isEmpty()) return {};
+    platform::data::Params params;
+    if (perCompany) params.append({QStringLiteral("codigo_empresa"), company});
+    QString tables;
+    c.read(QStringLiteral("SELECT T.NUMERO_TABELA, T.DESCRICAO\n"
+                          "FROM KORVA_VEN.TABELA_PRECO T\n"
+                          "WHERE T.NUMERO_TABELA IN (SELECT X.NUMERO_TABELA\n"
+                          "                        FROM KORVA_VEN.TABELA_PRECO X")
+               + ofX
+               + QStringLiteral("\n                        GROUP BY X.NUMERO_TABELA\n"
+                                "                        HAVING COUNT(*) > 1)")
+               + ofT + QStringLiteral("\nORDER BY T.NUMERO_TABELA, T.DESCRICAO"),
+           params, [&tables](QSqlQuery& q) {
+               while (q.next())
+                   tables += QStringLiteral("\r-> ") + (q.value(0).isNull() ? QString() : platform::data::defaultNumberText(q.value(0).toDouble())) + QStringLiteral(" - ") + q.value(1).toString();
+           });
+    if (tables.isEmpty()) return {};
 
-    QString text = u("As Tabelas à seguir estão com número idênticos:");
-    for (q.first(); !q.eof(); q.next())
-        text += QStringLiteral("\r-> ") + q.fieldByName(QStringLiteral("NUMERO_TABELA")).asString() + QStringLiteral(" - ")
-              + q.fieldByName(QStringLiteral("DESCRICAO")).asString();
+    QString text = u("As Tabelas à seguir estão com número idênticos:") + tables;
     text += QStringLiteral("\r\r");
     text += perCompany ? u("Você não pode ter \"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção \"Filtrar Tabela "
                            "de Preço por Empresa\".")

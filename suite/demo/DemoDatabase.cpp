@@ -224,10 +224,11 @@ Credentials createServerDemoDatabase(const QString& server, const QString& admin
     createSchema(*c, credentials);
     loadDemo(*c, options);
     // Statistics for the planner at once, rather than whenever the server's own
-    // maintenance gets to the freshly loaded tables. The parameter rows are wide and every
-    // save asks about the other companies' through indexes that cover what it reads: those
-    // answer from the index alone once the table's pages are known to be visible to all.
-    c->exec(QStringLiteral("VACUUM (ANALYZE) ") + parameters::tableName());
+    // maintenance gets to the freshly loaded tables. Every save asks about the other
+    // companies' parameter rows (wide) and the group's price tables through indexes that
+    // cover what it reads: those answer from the index alone once the tables' pages are
+    // known to be visible to all.
+    c->exec(QStringLiteral("VACUUM (ANALYZE) ") + parameters::tableName() + QStringLiteral(", KORVA_VEN.TABELA_PRECO"));
     c->exec(QStringLiteral("ANALYZE"));
     c->close();
     writeCredentials(credentialsFile, credentials);

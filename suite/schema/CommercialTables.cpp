@@ -114,7 +114,9 @@ void declareSales(SchemaBuilder& b)
         .num("ID_CONDICAO_DESCONTO", 10)
         .num("CODIGO_EMPRESA", 8)
         .num("CODIGO_CLIENTE", 10)
-        .num("PERCENTUAL_DESCONTO", 15, 4);
+        .num("PERCENTUAL_DESCONTO", 15, 4)
+        // A save by customer looks for customers listed twice in the company.
+        .index("IX_CONDICAO_DESCONTO_EMPRESA", {"CODIGO_EMPRESA", "CODIGO_CLIENTE"});
 
     // Product lines.
     b.table("KORVA_VEN.LINHA")
@@ -197,7 +199,9 @@ void declareSales(SchemaBuilder& b)
         .flag("REVENDA")
         .flag("SUPLENTE")
         .flag("PROMOTOR")
-        .flag("DEMONSTRADOR");
+        .flag("DEMONSTRADOR")
+        // Every save asks whether the company has any.
+        .index("IX_PERMISSAO_TIPO_AGENTE_PARAM", {"ID_PARAMETRO"});
     b.sequence("KORVA_VEN.SQ_PERMISSAO_TIPO_AGENTE");
 
     // Days before automatic order cancellation, per company and sales agent.

@@ -30,7 +30,9 @@ void declareCompanies(SchemaBuilder& b)
     b.table("KORVA_FIS.FILIAL")
         .key({"CODIGO_EMPRESA", "CODIGO_EMPRESA_FILIAL"})
         .col("CODIGO_EMPRESA", SqlType::number(8), true)
-        .col("CODIGO_EMPRESA_FILIAL", SqlType::number(8), true);
+        .col("CODIGO_EMPRESA_FILIAL", SqlType::number(8), true)
+        // Every save reads the ledger accounts of the company or of its head company.
+        .index("IX_FILIAL_EMPRESA_FILIAL", {"CODIGO_EMPRESA_FILIAL", "CODIGO_EMPRESA"});
 
     // Units of the suite; DBLINK names the database link of the unit's company.
     b.table("KORVA.UNIDADE")
