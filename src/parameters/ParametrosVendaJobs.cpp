@@ -496,14 +496,16 @@ void removeOrphanJobs(RuleContext& ctx)
 
     // The queue is short and the rows are many and wide: each job asks whether another
     // company's row names it (an index look-up per job-number column), and whether another
-    // company wants the reminder is asked once, instead of reading every row.
+    // company wants the reminder is asked once, instead of reading every row. Asked as a
+    // value rather than EXISTS, which a server may answer by reading every row's number
+    // into a table once per save.
     QSet<qint64> named;
     QStringList namedByOthers;
     for (const Family& f : kFamilies) {
         if (!f.jobNumber) continue;
         if (const qint64 own = row.fieldByName(QString::fromLatin1(f.jobNumber)).asLargeInt(); own > 0) named << own;
-        namedByOthers << QStringLiteral("EXISTS (SELECT 1 FROM ") + QString::fromLatin1(kTable) + QStringLiteral(" P WHERE P.")
-                + QString::fromLatin1(f.jobNumber) + QStringLiteral(" = J.JOB AND P.CODIGO_EMPRESA <> :CODIGO_EMPRESA)");
+        namedByOthers << QStringLiteral("(SELECT MIN(P.CODIGO_EMPRESA) FROM ") + QString::fromLatin1(kTable) + QStringLiteral(" P WHERE P.")
+                + QString::fromLatin1(f.jobNumber) + QStringLiteral(" = J.JOB AND P.CODIGO_EMPRESA <> :CODIGO_EMPRESA) IS NOT NULL");
     }
     const Family& reminder = familyOf(JobFamily::DueTitleReminder);
     const QString sql = QStringLiteral("SELECT J.JOB, J.WHAT,\n       CASE WHEN ") + namedByOthers.join(QStringLiteral("\n              OR "))

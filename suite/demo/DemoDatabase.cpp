@@ -221,6 +221,9 @@ Credentials createServerDemoDatabase(const QString& server, const QString& admin
     }
     const Credentials credentials = generateCredentials();
     auto c = openAs(server);
+    // The load commits synchronously whatever the server's default: the vacuum below can
+    // mark a page visible to all only once the commit of its rows is on disk.
+    c->exec(QStringLiteral("SET synchronous_commit = on"));
     createSchema(*c, credentials);
     loadDemo(*c, options);
     // Statistics for the planner at once, rather than whenever the server's own

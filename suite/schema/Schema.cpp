@@ -130,7 +130,7 @@ const Built& built()
             QStringList covered{c.flag, parameters::keyColumnName(), c.hour};
             if (!c.jobNumber.isEmpty()) {
                 covered << c.jobNumber;
-                p.index(QStringLiteral("IX_PARAMETROS_") + c.jobNumber, {c.jobNumber});
+                p.index(QStringLiteral("IX_PARAMETROS_") + c.jobNumber, {c.jobNumber, parameters::keyColumnName()});
             }
             p.index(QStringLiteral("IX_PARAMETROS_") + c.flag, covered);
         }
