@@ -243,6 +243,15 @@ TEST_F(SuiteTest, WithoutTheApplicationRoleASessionSeesAndWritesNothing)
         c->exec(QStringLiteral("SET ROLE korva_user"));
         EXPECT_EQ(c->scalar(count).toInt(), 0);
     }
+    {
+        // Every table carries the test itself: a call of the function, whose body the server
+        // does not inline, would be planned again for every table of every statement.
+        auto a = db->openAdmin();
+        EXPECT_GT(a->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_policies WHERE policyname = 'papel_habilitado' "
+                                           "AND qual LIKE '%korva_papel_habilitado%'")).toInt(), 0);
+        EXPECT_EQ(a->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_policies WHERE policyname = 'papel_habilitado' "
+                                           "AND (qual LIKE '%papel_habilitado(%' OR with_check LIKE '%papel_habilitado(%')")).toInt(), 0);
+    }
     auto c = joao();
     EXPECT_EQ(c->scalar(count).toInt(), 3);
     EXPECT_EQ(c->exec(QStringLiteral("UPDATE KORVA_VEN.PARAMETROS SET BLOQUEIO_REDE = 1 WHERE CODIGO_EMPRESA IN (1, 3)")).numRowsAffected(), 2);
