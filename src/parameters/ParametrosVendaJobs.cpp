@@ -180,21 +180,21 @@ OtherCompanies validaJob(RuleContext& ctx, qint64 company, const Family& f)
 {
     Connection& c = ctx.connection();
     const Params params{{QStringLiteral("CODIGO_EMPRESA"), double(company)}};
-    std::optional<QHash<int, QVariantList>>& checked = isWritePass(ctx) ? ctx.saveRun.othersWritten : ctx.saveRun.othersChecked;
-    if (!checked) {
+    std::optional<QHash<int, QVariantList>>& firstRows = isWritePass(ctx) ? ctx.saveRun.othersWritten : ctx.saveRun.othersChecked;
+    if (!firstRows) {
         QStringList branches;
         for (const Family& g : kFamilies)
             if (g.letter)
                 branches << QStringLiteral("SELECT ") + QString::number(int(g.family))
                         + QStringLiteral(" AS FAMILIA, V.CODIGO_EMPRESA, V.HORARIO_JOB\n  FROM (") + validaJobSql(c.dialect(), g.family)
                         + QStringLiteral(") V");
-        checked.emplace();
-        c.read(branches.join(QStringLiteral("\nUNION ALL\n")), params, [&checked](QSqlQuery& q) {
-            while (q.next()) checked->insert(q.value(0).toInt(), {q.value(1), q.value(2)});
+        firstRows.emplace();
+        c.read(branches.join(QStringLiteral("\nUNION ALL\n")), params, [&firstRows](QSqlQuery& q) {
+            while (q.next()) firstRows->insert(q.value(0).toInt(), {q.value(1), q.value(2)});
         });
     }
-    const auto it = checked->constFind(int(f.family));
-    return othersOf(it == checked->constEnd() ? std::nullopt : std::optional<QVariantList>(*it));
+    const auto it = firstRows->constFind(int(f.family));
+    return othersOf(it == firstRows->constEnd() ? std::nullopt : std::optional<QVariantList>(*it));
 }
 
 // DESC_HR_EXECUCAO_CANCEL_PED of Q_ValidaJob's first row, read only for the question that
