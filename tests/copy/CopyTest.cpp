@@ -152,6 +152,20 @@ TEST_F(CopyTest, PreviewListsExactlyTheChangingColumnsPerTarget)
     EXPECT_EQ(valueOf(2, u("BLOQUEIO_REDE")).toInt(), 1 - network);
 }
 
+// A refusal that names its field reports it, as the editor would focus it.
+TEST_F(CopyTest, RefusalNamesTheFieldTheEditorWouldFocus)
+{
+    setValue(1, u("ATIVA_BLOQUEIO_DEVOLUCAO"), 1);
+    setValue(3, u("ATIVA_BLOQUEIO_DEVOLUCAO"), 0);
+    setValue(3, u("ID_SETOR_INDUSTRIA"), QVariant());
+
+    const CopyReport report = applyCopy(connection(), 1, {u("ATIVA_BLOQUEIO_DEVOLUCAO")}, {3});
+    ASSERT_EQ(report.results.size(), 1);
+    EXPECT_EQ(report.results[0].outcome, CopyOutcome::Refused) << report.results[0].message.toStdString();
+    EXPECT_EQ(report.results[0].focus.target, u("ID_SETOR_INDUSTRIA"));
+    EXPECT_EQ(valueOf(3, u("ATIVA_BLOQUEIO_DEVOLUCAO")).toInt(), 0);
+}
+
 // The refused company keeps its row, its jobs and its change log; the others are written,
 // and their change log shows what the copy changed.
 TEST_F(CopyTest, RefusedTargetIsLeftUntouchedAndTheOthersAreWritten)
