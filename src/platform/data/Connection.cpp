@@ -466,9 +466,10 @@ void Connection::read(const QString& sql, const Params& params, const std::funct
     if (!isOpen()) throw DatabaseError(QStringLiteral("A conexão com o banco de dados não está aberta."));
     const QString text = prepareText(sql);
     const Positional& pos = positionalCached(text);
-    // A statement without parameters reaches the server unprepared anyway; the recorder
-    // answers each statement with a query of its own. Texts that differ only in their
-    // parameters' names are different statements.
+    // On the server a statement without parameters is sent as it is: such texts are often
+    // built around their values, and keeping each would cost a PREPARE and a DEALLOCATE
+    // for one use. The recorder answers each statement with a query of its own. Texts that
+    // differ only in their parameters' names are different statements.
     const bool keep = !recorder_ && (engine_ == Engine::Sqlite || !pos.names.isEmpty());
     const QString key = exactNumbers ? QStringLiteral("#") + text : text;
     std::shared_ptr<Prepared> p = keep ? prepared_.value(key) : nullptr;
