@@ -10,7 +10,6 @@
 #include "parameters/ui/U_ComparaParametros.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
-#include "platform/data/SqlMarkers.h"
 #include "session/U_Global_Library.h"
 #include "suite/Database.h"
 #include "tests/common/DemoSession.h"
@@ -55,8 +54,7 @@ struct Figures {
 
 QString twoRowsSql(Connection& c)
 {
-    QString sql = parameters::mainTableSql(c.dialect());
-    sql.replace(platform::data::kWhereMarker, platform::data::kWhereMarker + QStringLiteral("\nAND P.CODIGO_EMPRESA IN (:A, :B)"));
+    const QString sql = parameters::mainTableSql(c.dialect(), QStringLiteral("P.CODIGO_EMPRESA IN (:A, :B)"));
     // KORVA_BENCH_SQL=FILE keeps the statement there, to be examined on its engine.
     if (qEnvironmentVariableIsSet("KORVA_BENCH_SQL")) {
         QFile file(qEnvironmentVariable("KORVA_BENCH_SQL"));

@@ -15,7 +15,6 @@
 #include "parameters/health/StoredRowContext.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
-#include "platform/data/SqlMarkers.h"
 #include "platform/data/Text.h"
 #include "session/Interaction.h"
 #include "session/U_Global_Library.h"
@@ -58,16 +57,6 @@ struct Figures {
     double readOneMs = 0;
 };
 
-
-Query* openRecord(Connection& c, Query& row, const QString& filter = {})
-{
-    parameters::configureMainTable(row);
-    QString sql = parameters::mainTableSql(c.dialect());
-    sql.replace(platform::data::kWhereMarker, platform::data::kWhereMarker + filter);
-    row.setSql(sql);
-    row.onAfterOpen = parameters::mainTableAfterOpen;
-    return &row;
-}
 
 // One unchanged save of the current row through the path a copy saves a target by.
 bool unchangedSave(Connection& c, Query& row)
@@ -123,7 +112,8 @@ Figures run()
     // The same targets saved once more, each unchanged now, through the same path, their rows
     // read beforehand as the editor has its row.
     Query rows(&c);
-    openRecord(c, rows)->open();
+    parameters::setUpMainTable(rows);
+    rows.open();
     t.restart();
     for (qint64 company : targets)
         if (rows.locate({parameters::keyColumnName()}, {company})) fig.unchangedSaves += unchangedSave(c, rows) ? 1 : 0;
@@ -134,7 +124,7 @@ Figures run()
     std::vector<double> reads;
     for (int i = 0; i < 5; ++i) {
         Query one(&c);
-        openRecord(c, one, QStringLiteral("\nAND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+        parameters::setUpMainTable(one, QStringLiteral("P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
         one.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(targets.value(i)));
         t.restart();
         one.open();

@@ -54,15 +54,6 @@ struct Figures {
 
 
 
-Query* openRecord(Connection& c, Query& q)
-{
-    parameters::configureMainTable(q);
-    q.setSql(parameters::mainTableSql(c.dialect()));
-    q.onAfterOpen = parameters::mainTableAfterOpen;
-    q.open();
-    return &q;
-}
-
 Figures run()
 {
     Figures fig;
@@ -102,7 +93,8 @@ Figures run()
         QElapsedTimer t;
         t.start();
         Query q(&c);
-        openRecord(c, q);
+        parameters::setUpMainTable(q);
+        q.open();
         floor.push_back(msSince(t));
 
         c.resetStatementCount();
@@ -119,7 +111,8 @@ Figures run()
     // A save of company 2's unchanged row as the editor makes it: the check pass, then one
     // transaction with the write pass, the row and the commit.
     Query row(&c);
-    openRecord(c, row);
+    parameters::setUpMainTable(row);
+    row.open();
     row.locate({parameters::keyColumnName()}, {2});
     parameters::health::StoredRowContext ctx(c, row);
     std::vector<double> saves;

@@ -217,7 +217,7 @@ void TCF_DetailGridXE::Grava()
             saveOnce();
             return;
         } catch (const platform::data::CheckAgain&) {
-            if (attempt >= 3) throw;
+            if (attempt >= platform::data::kSaveAttempts) throw;
         }
     }
 }

@@ -270,6 +270,25 @@ QString mainTableSql(const Dialect& dialect)
     return lines.join(QLatin1Char('\n'));
 }
 
+QString mainTableSql(const Dialect& dialect, const QString& condition)
+{
+    QString sql = mainTableSql(dialect);
+    if (!condition.isEmpty()) sql.replace(kWhereMarker, kWhereMarker + QStringLiteral("\nAND ") + condition);
+    return sql;
+}
+
+void setUpMainTable(Query& mainTable, const QString& condition)
+{
+    configureMainTable(mainTable);
+    if (mainTable.connection()) mainTable.setSql(mainTableSql(mainTable.connection()->dialect(), condition));
+    mainTable.onAfterOpen = mainTableAfterOpen;
+}
+
+QString rowNotVisibleText(qint64 company)
+{
+    return u("A empresa %1 não tem parâmetros de venda que este usuário possa ver.").arg(company);
+}
+
 void configureMainTable(Query& mainTable)
 {
     mainTable.setObjectName(QStringLiteral("MainTable"));

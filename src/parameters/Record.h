@@ -29,6 +29,8 @@ namespace parameters {
 // between the markers and a title click replaces the sort; every column is named with
 // AS, so a sort by a column's name is unambiguous.
 QString mainTableSql(const platform::data::Dialect& dialect);
+// The same statement with a condition on the row (alias P) added to its filter.
+QString mainTableSql(const platform::data::Dialect& dialect, const QString& condition);
 
 // Cached updates written to "korva_ven.parametros" by the key CODIGO_EMPRESA; the
 // fields' required flags are not enforced on post. Names the query "MainTable".
@@ -38,6 +40,13 @@ void configureMainTable(platform::data::Query& mainTable);
 // only field of the condition of updates and deletes; description and computed
 // fields are neither written nor required; the display formats are set.
 void mainTableAfterOpen(platform::data::Query& mainTable);
+
+// A data set on its connection set up to read the record as the list window does:
+// configureMainTable, the statement (with the condition, when given) and
+// mainTableAfterOpen. Not opened; parameters of the condition are the caller's.
+void setUpMainTable(platform::data::Query& mainTable, const QString& condition = {});
+// What a reader of one company's row says when the record query does not return it.
+QString rowNotVisibleText(qint64 company);
 
 // After post, inside the save's transaction: writes DADOS_ADICIONAIS_DANFE of the row's
 // company with the editor's text (writeDanfeText), then applies the cached changes

@@ -92,11 +92,13 @@ QVariant BuscaValor(platform::data::Connection& c, const QString& tabela, const 
     return QVariant(f->isNull() ? QStringLiteral("") : f->asString());
 }
 
-QVariant ValorConfiguracao(const QString& coluna)
+QVariant ValorConfiguracao(const QString& coluna) { return ValorConfiguracao(sessionConnection(), coluna); }
+
+QVariant ValorConfiguracao(platform::data::Connection& c, const QString& coluna)
 {
     if (!isIdentifier(coluna, false))
         throw DatabaseError(QStringLiteral("Nome de coluna de configuração inválido: %1").arg(coluna));
-    Query q(&sessionConnection());
+    Query q(&c);
     q.setSql(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KORVA.CONFIG_KORVA"));
     Field* f = firstValue(q);
     return f ? f->value() : QVariant();

@@ -42,6 +42,7 @@ QString BuscaValorSql(const QString& tabela, const QString& coluna, const QStrin
 // A column of the suite's configuration row KORVA.CONFIG_KORVA in its own type; null
 // when the table is empty. The column name must be a plain identifier.
 QVariant ValorConfiguracao(const QString& coluna);
+QVariant ValorConfiguracao(platform::data::Connection& c, const QString& coluna);
 
 // The session's company.
 qint32 EmpresaAtual();

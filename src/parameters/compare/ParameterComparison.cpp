@@ -5,7 +5,6 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Errors.h"
-#include "platform/data/SqlMarkers.h"
 #include "platform/data/Text.h"
 
 #include <QHash>
@@ -135,9 +134,7 @@ Comparison compareCompanies(Connection& c, const QList<qint64>& companies)
         names << QStringLiteral(":EMPRESA%1").arg(i);
         params.append({QStringLiteral("EMPRESA%1").arg(i), companies[i]});
     }
-    QString sql = mainTableSql(c.dialect());
-    sql.replace(platform::data::kWhereMarker, platform::data::kWhereMarker + QStringLiteral("\nAND P.CODIGO_EMPRESA IN (")
-                                                  + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    const QString sql = mainTableSql(c.dialect(), QStringLiteral("P.CODIGO_EMPRESA IN (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
     QHash<QString, int> fieldIndex;
     QVector<QVector<QVariant>> rows;
     c.read(
@@ -163,7 +160,7 @@ Comparison compareCompanies(Connection& c, const QList<qint64>& companies)
     for (qint64 company : companies) {
         const auto it = rowOf.constFind(company);
         if (it == rowOf.constEnd())
-            throw DatabaseError(u("A empresa %1 não tem parâmetros de venda que este usuário possa ver.").arg(company));
+            throw DatabaseError(rowNotVisibleText(company));
         out.companies.append({company, rows[*it].value(name).toString().trimmed()});
         at << *it;
     }

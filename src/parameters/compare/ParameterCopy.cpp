@@ -7,8 +7,8 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
-#include "platform/data/SqlMarkers.h"
 #include "platform/data/Text.h"
+#include "session/DatabaseRoutines.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -34,16 +34,11 @@ QString captionOf(const Column& c)
 std::unique_ptr<Query> openRows(Connection& c, const QList<qint64>& companies)
 {
     auto rows = std::make_unique<Query>(&c);
-    configureMainTable(*rows);
     QStringList names;
     for (qsizetype i = 0; i < companies.size(); ++i) names << QStringLiteral(":C%1").arg(i);
     if (names.isEmpty()) names << QStringLiteral("NULL");
-    QString sql = mainTableSql(c.dialect());
-    sql.replace(platform::data::kWhereMarker,
-                platform::data::kWhereMarker + QStringLiteral("\nAND P.CODIGO_EMPRESA IN (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    rows->setSql(sql);
+    setUpMainTable(*rows, QStringLiteral("P.CODIGO_EMPRESA IN (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
     for (qsizetype i = 0; i < companies.size(); ++i) rows->paramByName(QStringLiteral("C%1").arg(i)).setAsFloat(double(companies[i]));
-    rows->onAfterOpen = mainTableAfterOpen;
     rows->open();
     return rows;
 }
@@ -70,15 +65,10 @@ public:
     bool otherRowsWritten = false;
 };
 
-QString notVisibleText(qint64 company)
-{
-    return u("A empresa %1 não tem parâmetros de venda que este usuário possa ver.").arg(company);
-}
-
 std::unique_ptr<Query> openSource(Connection& c, qint64 source)
 {
     std::unique_ptr<Query> row = openRow(c, source);
-    if (row->isEmpty()) throw DatabaseError(notVisibleText(source));
+    if (row->isEmpty()) throw DatabaseError(rowNotVisibleText(source));
     return row;
 }
 
@@ -154,7 +144,7 @@ QStringList columnsOfGroup(const QString& tab, const QStringList& group)
 
 bool unifiedChartOfAccounts(Connection& c)
 {
-    return c.scalar(QStringLiteral("SELECT plano_contas_unificado FROM KORVA.CONFIG_KORVA")).toInt() == 1;
+    return session::ValorConfiguracao(c, QStringLiteral("plano_contas_unificado")).toInt() == 1;
 }
 
 QString notCopiedReason(const Column& column, bool unifiedChart)
@@ -223,7 +213,7 @@ CopyPreview previewCopy(Connection& c, qint64 source, const QStringList& columns
         TargetPreview t;
         t.company = company;
         if (!moveToCompany(*rows, company)) {
-            t.error = notVisibleText(company);
+            t.error = rowNotVisibleText(company);
         } else {
             t.companyName = companyNameOf(*rows);
             for (const Column* col : preview.plan.copied) {
@@ -268,7 +258,7 @@ CopyReport applyCopy(Connection& c, qint64 source, const QStringList& columns, c
             // rows, so that each target is saved from what it holds now.
             if (!rows) rows = openRows(c, order.mid(done));
             Query& row = *rows;
-            if (!moveToCompany(row, company)) throw DatabaseError(notVisibleText(company));
+            if (!moveToCompany(row, company)) throw DatabaseError(rowNotVisibleText(company));
             r.companyName = companyNameOf(row);
             row.edit();
             r.changed = putValues(plan, *from, row);

@@ -145,7 +145,7 @@ StoredRowSave saveStoredRow(Connection& c, Query& row, StoredRowContext& ctx, Sa
             return run;
         } catch (const platform::data::CheckAgain& e) {
             if (c.inTransaction()) c.rollback();
-            if (attempt >= 3) {
+            if (attempt >= platform::data::kSaveAttempts) {
                 run.checked = false;
                 run.failure = e.message();
                 return run;
@@ -170,9 +170,7 @@ CheckReport checkAllRows(Connection& c, const CheckProgress& progress)
         throw platform::data::DatabaseError(u("Há uma transação em andamento nesta conexão; a verificação não pode começar."));
     CheckReport report;
     Query row(&c);
-    configureMainTable(row);
-    row.setSql(mainTableSql(c.dialect()));
-    row.onAfterOpen = mainTableAfterOpen;
+    setUpMainTable(row);
     row.open();
     StoredRowContext ctx(c, row);
     const int total = row.recordCount();

@@ -9,7 +9,6 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Query.h"
-#include "platform/data/SqlMarkers.h"
 #include "platform/data/Text.h"
 
 #include <QHash>
@@ -211,15 +210,10 @@ bool repairJobs(Connection& c, qint64 company, const RepairInteraction& interact
     if (c.inTransaction())
         throw DatabaseError(u("Há uma transação em andamento nesta conexão; o reparo não pode começar."));
     Query row(&c);
-    configureMainTable(row);
-    QString sql = mainTableSql(c.dialect());
-    sql.replace(platform::data::kWhereMarker,
-                platform::data::kWhereMarker + QStringLiteral("\nAND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    row.setSql(sql);
+    setUpMainTable(row, QStringLiteral("P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     row.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(company));
-    row.onAfterOpen = mainTableAfterOpen;
     row.open();
-    if (row.isEmpty()) throw DatabaseError(u("A empresa %1 não tem parâmetros de venda que este usuário possa ver.").arg(company));
+    if (row.isEmpty()) throw DatabaseError(rowNotVisibleText(company));
 
     // The hour a job runs at is the hour the row had for it, as far as the save can tell:
     // the save then moves the job to the row's hour.

@@ -67,7 +67,7 @@ bool StoredRowContext::reopenAgentPermissions(double companyCode)
 
 int StoredRowContext::unifiedChartOfAccounts()
 {
-    if (!unifiedChart_) unifiedChart_ = c_.scalar(QStringLiteral("SELECT plano_contas_unificado FROM KORVA.CONFIG_KORVA")).toInt();
+    if (!unifiedChart_) unifiedChart_ = session::ValorConfiguracao(c_, QStringLiteral("plano_contas_unificado")).toInt();
     return *unifiedChart_;
 }
 

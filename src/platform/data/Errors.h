@@ -27,6 +27,8 @@ class CheckAgain : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;
 };
+// How many times in all a save runs before its CheckAgain is reported.
+constexpr int kSaveAttempts = 3;
 
 // Cancels the action under way without any message (a rule that refused has already spoken).
 class Abort : public std::exception {
